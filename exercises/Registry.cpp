@@ -1,0 +1,27 @@
+#include "exercises/Registry.h"
+
+#include "shell/PendingExercise.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+template <typename T>
+std::unique_ptr<Exercise> make(ScenePrincipale& s) { return std::make_unique<T>(s); }
+
+using Factory = std::unique_ptr<Exercise> (*)(ScenePrincipale&);
+const std::map<QString, Factory>& factories()
+{
+    static const std::map<QString, Factory> table = {
+    };
+    return table;
+}
+}  // namespace
+
+std::unique_ptr<Exercise> makeExercise(const QString& idExo, ScenePrincipale& scene)
+{
+    const auto& table = factories();
+    if (auto it = table.find(idExo); it != table.end())
+        return it->second(scene);
+    return std::make_unique<PendingExercise>(scene);
+}

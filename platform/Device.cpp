@@ -1,0 +1,26 @@
+#include "platform/Device.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSysInfo>
+
+QString Device::osName() const
+{
+    // productType() is "windows" on Windows; the pretty name carries "Windows 10" and the like.
+    const QString pretty = QSysInfo::prettyProductName();
+    return QSysInfo::productType() == QLatin1String("windows") && !pretty.contains(QLatin1String("Windows"))
+               ? QStringLiteral("Windows ") + pretty
+               : pretty;
+}
+
+QSize Device::screenSize() const
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->size() : QSize(1024, 768);
+}
+
+void Device::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+void Device::quit() { QApplication::quit(); }

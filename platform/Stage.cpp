@@ -1,0 +1,93 @@
+#include "platform/Stage.h"
+
+#include <QGraphicsSceneMouseEvent>
+
+Stage::Stage(Clock& clock, Tweens& tweens, QSizeF size, QObject* parent)
+    : QGraphicsScene(parent), clock_(clock), tweens_(tweens)
+{
+    setSceneRect(QRectF(QPointF(0, 0), size));
+    setItemIndexMethod(QGraphicsScene::NoIndex);  // most views move
+    setBackgroundBrush(QColor(0xF6, 0xF6, 0xF8));
+}
+
+void Stage::addView(View* v)
+{
+    if (v->scene() != this)
+        addItem(v);
+    v->setZValue(++topZ_);
+}
+
+void Stage::bringToTop(View* v)
+{
+    if (v && v->scene() == this && !v->parentItem())
+        v->setZValue(++topZ_);
+}
+
+void Stage::removeView(View* v)
+{
+    if (!v)
+        return;
+    std::vector<QGraphicsItem*> stack{v};
+    while (!stack.empty()) {
+        QGraphicsItem* it = stack.back();
+        stack.pop_back();
+        if (QGraphicsObject* o = it->toGraphicsObject()) {
+            tweens_.killTweensOf(o);
+            clock_.cancelAllOf(o);
+            o->disconnect();
+            o->blockSignals(true);
+        }
+        for (QGraphicsItem* c : it->childItems())
+            stack.push_back(c);
+    }
+    v->QGraphicsItem::setVisible(false);
+    if (v->scene())
+        v->scene()->removeItem(v);
+    v->setParentItem(nullptr);
+    v->deleteLater();
+}
+
+QList<View*> Stage::topViews() const
+{
+    QList<View*> out;
+    for (QGraphicsItem* it : items(Qt::AscendingOrder))
+        if (!it->parentItem())
+            if (auto* v = qobject_cast<View*>(it->toGraphicsObject()))
+                out.append(v);
+    return out;
+}
+
+Stage::ClickHandle Stage::armStageClick(std::function<void()> handler)
+{
+    const ClickHandle h = nextClick_++;
+    stageClicks_.emplace(h, StageClick{pressSerial_, std::move(handler)});
+    return h;
+}
+
+void Stage::disarmStageClick(ClickHandle h) { stageClicks_.erase(h); }
+
+void Stage::mousePressEvent(QGraphicsSceneMouseEvent* e)
+{
+    currentPress_ = ++pressSerial_;
+    QGraphicsScene::mousePressEvent(e);
+}
+
+void Stage::mouseReleaseEvent(QGraphicsSceneMouseEvent* e)
+{
+    QGraphicsScene::mouseReleaseEvent(e);
+    const std::uint64_t press = currentPress_;
+    currentPress_ = 0;
+    if (press == 0)
+        return;
+    std::vector<ClickHandle> due;
+    for (const auto& [h, c] : stageClicks_)
+        if (c.armedAfterPress < press)
+            due.push_back(h);
+    for (ClickHandle h : due) {
+        auto it = stageClicks_.find(h);
+        if (it == stageClicks_.end())
+            continue;  // disarmed by an earlier handler
+        auto fn = it->second.handler;
+        fn();
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Tween.h"
+#include "platform/View.h"
+
+#include <QGraphicsScene>
+
+#include <functional>
+#include <map>
+
+// The stage: the display tree's root, in stage pixels from the top-left corner.
+class Stage : public QGraphicsScene {
+    Q_OBJECT
+public:
+    Stage(Clock& clock, Tweens& tweens, QSizeF size, QObject* parent = nullptr);
+
+    QSizeF size() const { return sceneRect().size(); }
+    Clock& clock() { return clock_; }
+    Tweens& tweens() { return tweens_; }
+
+    // Adds a view on top of everything already on the stage.
+    template <typename T>
+    T* add(T* v)
+    {
+        addView(v);
+        return v;
+    }
+    void addView(View* v);
+    void bringToTop(View* v);
+    // Removes a view from the stage: its tweens, its and its children's clock callbacks and
+    // its listeners stop at once; the object is deleted when control returns to the loop.
+    void removeView(View* v);
+    QList<View*> topViews() const;
+
+    // A click anywhere on the stage. It counts only when its press began after it was armed,
+    // so the press that armed it (a validation) never also runs it.
+    using ClickHandle = std::uint64_t;
+    ClickHandle armStageClick(std::function<void()> handler);
+    void disarmStageClick(ClickHandle h);
+    int armedStageClicks() const { return int(stageClicks_.size()); }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
+
+private:
+    struct StageClick {
+        std::uint64_t armedAfterPress;
+        std::function<void()> handler;
+    };
+    Clock& clock_;
+    Tweens& tweens_;
+    double topZ_ = 0;
+    std::uint64_t pressSerial_ = 0;
+    std::uint64_t currentPress_ = 0;
+    ClickHandle nextClick_ = 1;
+    std::map<ClickHandle, StageClick> stageClicks_;
+};

@@ -1,0 +1,225 @@
+#include "platform/TextField.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGraphicsTextItem>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace {
+QString g_mulish, g_ubuntu;
+
+QString loadFont(const QString& path)
+{
+    const int id = QFontDatabase::addApplicationFont(path);
+    const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList{};
+    return families.isEmpty() ? QStringLiteral("Sans Serif") : families.first();
+}
+}  // namespace
+
+void Fonts::load()
+{
+    if (!g_mulish.isEmpty())
+        return;
+    g_mulish = loadFont(QStringLiteral(":/fonts/Mulish-Bold.ttf"));
+    g_ubuntu = loadFont(QStringLiteral(":/fonts/Ubuntu-Bold.ttf"));
+}
+
+QString Fonts::mulish()
+{
+    load();
+    return g_mulish;
+}
+
+QString Fonts::ubuntu()
+{
+    load();
+    return g_ubuntu;
+}
+
+TextField::TextField(const QString& name, QGraphicsItem* parent) : View(name, parent)
+{
+    font_.setFamily(Fonts::mulish());
+    font_.setBold(true);
+    font_.setPixelSize(int(px_));
+    font_.setHintingPreference(QFont::PreferNoHinting);
+}
+
+QString TextField::text() const { return editor_ ? editor_->toPlainText() : text_; }
+
+void TextField::setText(const QString& t)
+{
+    text_ = t;
+    if (editor_ && editor_->toPlainText() != t)
+        editor_->setPlainText(t);
+    contentChanged();
+}
+
+void TextField::setFontFamily(const QString& family)
+{
+    font_.setFamily(family);
+    syncEditor();
+    contentChanged();
+}
+
+void TextField::setFontSize(double px)
+{
+    px_ = std::max(0.5, px);
+    font_.setPixelSize(std::max(1, int(std::lround(px_))));
+    syncEditor();
+    contentChanged();
+}
+
+void TextField::setColor(const QColor& c)
+{
+    color_ = c;
+    syncEditor();
+    update();
+}
+
+void TextField::setAlignment(Qt::Alignment a)
+{
+    align_ = a;
+    contentChanged();
+}
+
+void TextField::setBox(const QSizeF& size)
+{
+    box_ = size;
+    syncEditor();
+    contentChanged();
+}
+
+void TextField::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    contentChanged();
+}
+
+void TextField::setWordWrap(bool on)
+{
+    wrap_ = on;
+    contentChanged();
+}
+
+void TextField::setInput(bool on)
+{
+    if (on == isInput())
+        return;
+    if (!on) {
+        text_ = editor_->toPlainText();
+        delete editor_;
+        editor_ = nullptr;
+        contentChanged();
+        return;
+    }
+    editor_ = new QGraphicsTextItem(this);
+    editor_->setTextInteractionFlags(Qt::TextEditorInteraction);
+    editor_->document()->setDocumentMargin(2);
+    editor_->setPlainText(text_);
+    QObject::connect(editor_->document(), &QTextDocument::contentsChanged, this, [this] {
+        // One line only, and never longer than allowed.
+        QString t = editor_->toPlainText();
+        QString clean = t;
+        clean.remove(QLatin1Char('\n')).remove(QLatin1Char('\r')).remove(QChar(0x2029));
+        if (maxLength_ > 0 && clean.size() > maxLength_)
+            clean.truncate(maxLength_);
+        if (clean != t) {
+            editor_->setPlainText(clean);
+            QTextCursor c = editor_->textCursor();
+            c.movePosition(QTextCursor::End);
+            editor_->setTextCursor(c);
+        }
+        text_ = clean;
+        emit textEdited(clean);
+    });
+    syncEditor();
+    contentChanged();
+}
+
+void TextField::syncEditor()
+{
+    if (!editor_)
+        return;
+    editor_->setFont(font_);
+    editor_->setDefaultTextColor(color_);
+    if (!box_.isEmpty()) {
+        editor_->setTextWidth(box_.width());
+        QFontMetricsF fm(font_);
+        editor_->setPos(0, std::max(0.0, (box_.height() - fm.height()) / 2 - 2));
+    }
+}
+
+bool TextField::fitsBox(const QFont& f) const
+{
+    QFontMetricsF fm(f);
+    const QString t = text();
+    if (wrap_) {
+        const QRectF r = fm.boundingRect(QRectF(QPointF(0, 0), QSizeF(box_.width(), 1e6)),
+                                         int(Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop), t);
+        return r.width() <= box_.width() + 0.5 && r.height() <= box_.height() + 0.5;
+    }
+    double w = 0;
+    for (const QString& line : t.split(QLatin1Char('\n')))
+        w = std::max(w, fm.horizontalAdvance(line));
+    const double h = fm.height() * std::max<qsizetype>(1, t.count(QLatin1Char('\n')) + 1);
+    return w <= box_.width() + 0.5 && h <= box_.height() + 0.5;
+}
+
+QFont TextField::drawnFont() const
+{
+    if (autoSize_ || box_.isEmpty() || fitsBox(font_))
+        return font_;
+    QFont f = font_;
+    for (int px = f.pixelSize() - 1; px > 4; --px) {
+        f.setPixelSize(px);
+        if (fitsBox(f))
+            break;
+    }
+    return f;
+}
+
+double TextField::textWidth() const
+{
+    QFontMetricsF fm(drawnFont());
+    double w = 0;
+    for (const QString& line : text().split(QLatin1Char('\n')))
+        w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+double TextField::textHeight() const
+{
+    QFontMetricsF fm(drawnFont());
+    return fm.height() * std::max<qsizetype>(1, text().count(QLatin1Char('\n')) + 1);
+}
+
+QSizeF TextField::firstLineSize() const
+{
+    QFontMetricsF fm(drawnFont());
+    const QString first = text().section(QLatin1Char('\n'), 0, 0);
+    return {fm.horizontalAdvance(first), fm.height()};
+}
+
+QRectF TextField::textRect() const
+{
+    if (autoSize_ || box_.isEmpty())
+        return QRectF(0, 0, textWidth(), textHeight());
+    return QRectF(QPointF(0, 0), box_);
+}
+
+QRectF TextField::contentRect() const { return textRect(); }
+
+void TextField::paintContent(QPainter* p)
+{
+    if (editor_)
+        return;  // the editor draws the text
+    p->setRenderHint(QPainter::TextAntialiasing);
+    p->setFont(drawnFont());
+    p->setPen(tinted(color_));
+    QTextOption opt(autoSize_ || box_.isEmpty() ? Qt::Alignment(Qt::AlignLeft | Qt::AlignTop) : align_);
+    opt.setWrapMode(wrap_ ? QTextOption::WordWrap : QTextOption::NoWrap);
+    p->drawText(textRect(), text_, opt);
+}

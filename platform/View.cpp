@@ -1,0 +1,570 @@
+#include "platform/View.h"
+
+#include <QCursor>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QMetaMethod>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Three passes of a box blur on the alpha channel approach a gaussian blur.
+void blurAlpha(QImage& img, int radius)
+{
+    if (radius < 1)
+        return;
+    const int w = img.width(), h = img.height();
+    std::vector<int> line(std::max(w, h));
+    auto pass = [&](bool horizontal) {
+        const int n = horizontal ? w : h, m = horizontal ? h : w;
+        for (int j = 0; j < m; ++j) {
+            auto px = [&](int i) -> uchar& {
+                uchar* row = img.scanLine(horizontal ? j : i);
+                return row[(horizontal ? i : j) * 4 + 3];
+            };
+            for (int i = 0; i < n; ++i)
+                line[i] = px(i);
+            int sum = 0;
+            const int win = 2 * radius + 1;
+            for (int i = -radius; i <= radius; ++i)
+                sum += (i >= 0 && i < n) ? line[i] : 0;
+            for (int i = 0; i < n; ++i) {
+                px(i) = uchar(sum / win);
+                const int out = i - radius, in = i + radius + 1;
+                sum += (in < n ? line[in] : 0) - (out >= 0 ? line[out] : 0);
+            }
+        }
+    };
+    for (int k = 0; k < 3; ++k) {
+        pass(true);
+        pass(false);
+    }
+}
+
+double sceneScale(const QTransform& t) { return std::max(1e-3, std::hypot(t.m11(), t.m12())); }
+
+}  // namespace
+
+View::View(const QString& name, QGraphicsItem* parent) : QGraphicsObject(parent)
+{
+    setObjectName(name);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setFlag(ItemSendsGeometryChanges, false);
+}
+
+View::~View() = default;
+
+// ---------------------------------------------------------------------------------------- tree
+
+void View::addChildView(View* child, std::initializer_list<int> states)
+{
+    child->states_.assign(states.begin(), states.end());
+    child->setParentItem(this);
+    for (int s : states)
+        stateCount_ = std::max(stateCount_, s);
+    if (!mouseChildren_)
+        child->setMouseEnabled(false);
+    child->applyVisibility();
+    invalidateGeometry();
+}
+
+View* View::child(QStringView path) const
+{
+    const View* at = this;
+    for (QStringView part : path.split(u'.')) {
+        const View* found = nullptr;
+        for (QGraphicsItem* item : at->childItems()) {
+            auto* v = qobject_cast<View*>(item->toGraphicsObject());
+            if (!v || v->objectName() != part)
+                continue;
+            if (!v->states_.empty() && std::find(v->states_.begin(), v->states_.end(), at->state_) == v->states_.end())
+                continue;
+            found = v;
+            break;
+        }
+        if (!found)
+            return nullptr;
+        at = found;
+    }
+    return const_cast<View*>(at);
+}
+
+QList<View*> View::childViews() const
+{
+    QList<View*> out;
+    for (QGraphicsItem* item : childItems())
+        if (auto* v = qobject_cast<View*>(item->toGraphicsObject()))
+            out.append(v);
+    return out;
+}
+
+View* View::parentView() const
+{
+    return parentItem() ? qobject_cast<View*>(parentItem()->toGraphicsObject()) : nullptr;
+}
+
+// -------------------------------------------------------------------------------------- states
+
+void View::gotoState(int n)
+{
+    state_ = n;
+    stateCount_ = std::max(stateCount_, n);
+    for (View* c : childViews())
+        c->applyVisibility();
+    if (onState)
+        onState(*this, n);
+    contentChanged();
+}
+
+void View::applyVisibility()
+{
+    bool inState = true;
+    if (View* p = parentView(); p && !states_.empty())
+        inState = std::find(states_.begin(), states_.end(), p->state_) != states_.end();
+    QGraphicsItem::setVisible(userVisible_ && inState && !maskFor_);
+}
+
+void View::setVisible(bool v)
+{
+    userVisible_ = v;
+    applyVisibility();
+    if (View* p = parentView())
+        p->invalidateGeometry();
+}
+
+// ------------------------------------------------------------------------------------ geometry
+
+void View::setScaleX(double s) { sx_ = s; applyTransform(); }
+void View::setScaleY(double s) { sy_ = s; applyTransform(); }
+void View::setScaleXY(double sx, double sy) { sx_ = sx; sy_ = sy; applyTransform(); }
+void View::setRotationDeg(double deg) { rot_ = deg; applyTransform(); }
+void View::setRotationY(double deg) { rotY_ = deg; applyTransform(); }
+
+void View::applyTransform()
+{
+    QTransform t;
+    t.rotate(rot_);
+    if (rotY_ != 0)
+        t.rotate(rotY_, Qt::YAxis);
+    t.scale(sx_, sy_);
+    setTransform(t);
+    if (View* p = parentView())
+        p->invalidateGeometry();
+}
+
+QRectF View::localBounds() const
+{
+    if (!boundsDirty_)
+        return boundsCache_;
+    QRectF r = contentRect();
+    for (QGraphicsItem* item : childItems()) {
+        auto* v = qobject_cast<View*>(item->toGraphicsObject());
+        if (!v || !v->QGraphicsItem::isVisible())
+            continue;
+        const QRectF cb = v->localBounds();
+        if (cb.isNull())
+            continue;
+        const QRectF mapped = v->mapRectToParent(cb);
+        r = r.isNull() ? mapped : r.united(mapped);
+    }
+    boundsCache_ = r;
+    boundsDirty_ = false;
+    return r;
+}
+
+void View::setWidth(double w)
+{
+    const double n = naturalWidth();
+    if (n > 0)
+        setScaleX(w / n);
+}
+
+void View::setHeight(double h)
+{
+    const double n = naturalHeight();
+    if (n > 0)
+        setScaleY(h / n);
+}
+
+void View::fitHeight(double h)
+{
+    const double n = naturalHeight();
+    if (n > 0)
+        setScaleXY(h / n);
+}
+
+void View::fitWidth(double w)
+{
+    const double n = naturalWidth();
+    if (n > 0)
+        setScaleXY(w / n);
+}
+
+void View::invalidateGeometry()
+{
+    boundsDirty_ = true;
+    if (shadowOn_ || !mouseChildren_) {
+        shadowDirty_ = true;
+        prepareGeometryChange();
+        update();
+    }
+    if (View* p = parentView())
+        p->invalidateGeometry();
+}
+
+void View::contentChanged()
+{
+    prepareGeometryChange();
+    update();
+    invalidateGeometry();
+    if (maskFor_)
+        maskFor_->update();
+}
+
+// ---------------------------------------------------------------------------------------- tint
+
+void View::setTint(const QColor& c, double amount)
+{
+    tint_ = c;
+    tintAmount_ = std::clamp(amount, 0.0, 1.0);
+    update();
+    // Children draw through this tint too.
+    std::vector<QGraphicsItem*> stack(childItems().begin(), childItems().end());
+    while (!stack.empty()) {
+        QGraphicsItem* it = stack.back();
+        stack.pop_back();
+        it->update();
+        for (QGraphicsItem* c2 : it->childItems())
+            stack.push_back(c2);
+    }
+}
+
+QColor View::tinted(const QColor& c) const
+{
+    double r = c.redF(), g = c.greenF(), b = c.blueF();
+    for (const View* v = this; v; v = v->parentView()) {
+        if (v->tintAmount_ <= 0)
+            continue;
+        const double a = v->tintAmount_;
+        r = r * (1 - a) + v->tint_.redF() * a;
+        g = g * (1 - a) + v->tint_.greenF() * a;
+        b = b * (1 - a) + v->tint_.blueF() * a;
+    }
+    QColor out = QColor::fromRgbF(float(r), float(g), float(b), c.alphaF());
+    return out;
+}
+
+// -------------------------------------------------------------------------------------- shadow
+
+void View::setShadow(const Shadow& s)
+{
+    prepareGeometryChange();
+    shadow_ = s;
+    shadowOn_ = s.visible();
+    shadowDirty_ = true;
+    boundsDirty_ = true;
+    update();
+}
+
+void View::clearShadow()
+{
+    Shadow none;
+    none.alpha = 0;
+    none.blur = 0;
+    none.distance = 0;
+    none.angle = 0;
+    setShadow(none);
+}
+
+QRectF View::paintedRect() const { return shadowOn_ || !mouseChildren_ ? localBounds() : contentRect(); }
+
+QRectF View::shadowMargins() const
+{
+    if (!shadowOn_)
+        return {};
+    const double s = scene() ? sceneScale(sceneTransform()) : 1.0;
+    const double m = (shadow_.blur * 2 + shadow_.distance + 2) / s;
+    return QRectF(-m, -m, 2 * m, 2 * m);
+}
+
+void View::paintShadow(QPainter* p)
+{
+    const QTransform w = p->worldTransform();
+    const double s = sceneScale(w);
+    const QRectF rect = localBounds();
+    if (rect.isEmpty())
+        return;
+    const int margin = int(std::ceil(shadow_.blur * 2)) + 1;
+    if (shadowDirty_ || std::abs(s - shadowScale_) > 1e-3 || shadowCache_.isNull()) {
+        const QSize size(int(std::ceil(rect.width() * s)) + 2 * margin, int(std::ceil(rect.height() * s)) + 2 * margin);
+        if (size.width() > 8192 || size.height() > 8192)
+            return;
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter ip(&img);
+            ip.setRenderHint(QPainter::Antialiasing);
+            ip.translate(margin, margin);
+            ip.scale(s, s);
+            ip.translate(-rect.topLeft());
+            renderTree(&ip);
+        }
+        blurAlpha(img, std::max(1, int(std::lround(shadow_.blur / 2))));
+        {
+            QPainter ip(&img);
+            ip.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            QColor c = shadow_.color;
+            c.setAlphaF(float(std::clamp(shadow_.alpha, 0.0, 1.0)));
+            ip.fillRect(img.rect(), c);
+        }
+        shadowCache_ = img;
+        shadowScale_ = s;
+        shadowDirty_ = false;
+    }
+    const double rad = shadow_.angle * M_PI / 180.0;
+    const QPointF devOffset(std::cos(rad) * shadow_.distance, std::sin(rad) * shadow_.distance);
+    const QTransform inv = w.inverted();
+    const QPointF offset = inv.map(devOffset) - inv.map(QPointF(0, 0));
+    const QRectF target(rect.topLeft() - QPointF(margin / s, margin / s) + offset,
+                        QSizeF(shadowCache_.width() / s, shadowCache_.height() / s));
+    p->drawImage(target, shadowCache_);
+}
+
+void View::setMask(View* mask)
+{
+    mask_ = mask;
+    if (mask) {
+        mask->maskFor_ = this;  // the mask's changes repaint this view
+        mask->QGraphicsItem::setVisible(false);
+    }
+    update();
+}
+
+// --------------------------------------------------------------------------------------- input
+
+void View::setHandCursor(bool on)
+{
+    hand_ = on;
+    if (on)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void View::setMouseChildren(bool on)
+{
+    prepareGeometryChange();
+    mouseChildren_ = on;
+    for (View* c : childViews())
+        c->setMouseEnabled(on);
+    invalidateGeometry();
+}
+
+void View::setMouseEnabled(bool on)
+{
+    mouseOn_ = on;
+    setAcceptedMouseButtons(on ? Qt::LeftButton : Qt::NoButton);
+}
+
+void View::setHitMargin(double m)
+{
+    prepareGeometryChange();
+    hitMargin_ = m;
+}
+
+bool View::takesPresses() const
+{
+    if (!mouseOn_ || !isEnabled() || !QGraphicsItem::isVisible())
+        return false;
+    if (catches_)
+        return true;
+    static const QMetaMethod p = QMetaMethod::fromSignal(&View::pressed);
+    static const QMetaMethod r = QMetaMethod::fromSignal(&View::released);
+    static const QMetaMethod c = QMetaMethod::fromSignal(&View::clicked);
+    return isSignalConnected(p) || isSignalConnected(r) || isSignalConnected(c);
+}
+
+void View::mousePressEvent(QGraphicsSceneMouseEvent* e)
+{
+    if (!takesPresses() || e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    pressInside_ = true;
+    emit pressed(this);
+}
+
+void View::mouseReleaseEvent(QGraphicsSceneMouseEvent* e)
+{
+    QPointer<View> self(this);
+    const bool inside = pressInside_ && shape().contains(e->pos());
+    pressInside_ = false;
+    emit released(this);
+    if (self && inside && takesPresses())
+        emit clicked(this);
+}
+
+// ------------------------------------------------------------------------------------ painting
+
+QRectF View::boundingRect() const
+{
+    QRectF r = paintedRect();
+    if (hitMargin_ > 0)
+        r.adjust(-hitMargin_, -hitMargin_, hitMargin_, hitMargin_);
+    if (shadowOn_) {
+        const QRectF m = shadowMargins();
+        r.adjust(m.left(), m.top(), m.right() + std::abs(shadow_.distance), m.bottom() + std::abs(shadow_.distance));
+    }
+    return r;
+}
+
+QPainterPath View::shape() const
+{
+    QRectF r = mouseChildren_ ? contentRect() : localBounds();
+    if (hitMargin_ > 0)
+        r.adjust(-hitMargin_, -hitMargin_, hitMargin_, hitMargin_);
+    QPainterPath path;
+    path.addRect(r);
+    return path;
+}
+
+void View::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (shadowOn_)
+        paintShadow(p);
+    if (mask_) {
+        p->save();
+        auto* m = qobject_cast<Shape*>(mask_.data());
+        if (m)
+            p->setClipPath(mapFromItem(m, m->outline()), Qt::IntersectClip);
+        paintContent(p);
+        p->restore();
+        return;
+    }
+    paintContent(p);
+}
+
+void View::renderTree(QPainter* p)
+{
+    if (mask_) {
+        p->save();
+        if (auto* m = qobject_cast<Shape*>(mask_.data()))
+            p->setClipPath(mapFromItem(m, m->outline()), Qt::IntersectClip);
+        paintContent(p);
+        p->restore();
+    } else {
+        paintContent(p);
+    }
+    const QTransform base = p->worldTransform();
+    const double baseOpacity = p->opacity();
+    for (QGraphicsItem* item : childItems()) {
+        auto* v = qobject_cast<View*>(item->toGraphicsObject());
+        if (!v || !v->QGraphicsItem::isVisible())
+            continue;
+        p->save();
+        p->setWorldTransform(v->itemTransform(this) * base);
+        p->setOpacity(baseOpacity * v->opacity());
+        v->renderTree(p);
+        p->restore();
+    }
+}
+
+// --------------------------------------------------------------------------------------- Shape
+
+void Shape::clear()
+{
+    parts_.clear();
+    rectDirty_ = true;
+    contentChanged();
+}
+
+Shape& Shape::addPath(const QPainterPath& path, const QColor& fill, const QColor& stroke, double strokeWidth, double alpha)
+{
+    parts_.push_back(Part{path, fill, stroke, strokeWidth, alpha});
+    rectDirty_ = true;
+    contentChanged();
+    return *this;
+}
+
+Shape& Shape::addRect(const QRectF& r, const QColor& fill, double alpha)
+{
+    QPainterPath p;
+    p.addRect(r);
+    return addPath(p, fill, {}, 0, alpha);
+}
+
+Shape& Shape::addRoundedRect(const QRectF& r, double radius, const QColor& fill, const QColor& stroke, double strokeWidth,
+                             double alpha)
+{
+    QPainterPath p;
+    p.addRoundedRect(r, radius, radius);
+    return addPath(p, fill, stroke, strokeWidth, alpha);
+}
+
+Shape& Shape::addEllipse(const QRectF& r, const QColor& fill, const QColor& stroke, double strokeWidth)
+{
+    QPainterPath p;
+    p.addEllipse(r);
+    return addPath(p, fill, stroke, strokeWidth);
+}
+
+QPainterPath Shape::outline() const
+{
+    QPainterPath out;
+    for (const Part& part : parts_)
+        if (part.fill.isValid())
+            out.addPath(part.path);
+    out.setFillRule(Qt::WindingFill);
+    return out;
+}
+
+QRectF Shape::contentRect() const
+{
+    if (rectDirty_) {
+        QRectF r;
+        for (const Part& part : parts_) {
+            QRectF b = part.path.boundingRect();
+            if (part.stroke.isValid() && part.strokeWidth > 0)
+                b.adjust(-part.strokeWidth / 2, -part.strokeWidth / 2, part.strokeWidth / 2, part.strokeWidth / 2);
+            r = r.isNull() ? b : r.united(b);
+        }
+        rect_ = r;
+        rectDirty_ = false;
+    }
+    return rect_;
+}
+
+void Shape::paintContent(QPainter* p)
+{
+    p->setRenderHint(QPainter::Antialiasing);
+    for (const Part& part : parts_) {
+        const double old = p->opacity();
+        if (part.alpha < 1)
+            p->setOpacity(old * part.alpha);
+        p->setBrush(part.fill.isValid() ? QBrush(tinted(part.fill)) : QBrush(Qt::NoBrush));
+        p->setPen(part.stroke.isValid() && part.strokeWidth > 0 ? QPen(tinted(part.stroke), part.strokeWidth) : QPen(Qt::NoPen));
+        p->drawPath(part.path);
+        p->setOpacity(old);
+    }
+}
+
+// ------------------------------------------------------------------------------------- Picture
+
+Picture::Picture(const QImage& img, const QString& name, QGraphicsItem* parent) : View(name, parent), img_(img) {}
+
+void Picture::setImage(const QImage& img)
+{
+    img_ = img;
+    contentChanged();
+}
+
+void Picture::paintContent(QPainter* p)
+{
+    p->setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
+    p->drawImage(contentRect(), img_);
+}

@@ -1,0 +1,226 @@
+#pragma once
+
+#include <QColor>
+#include <QGraphicsObject>
+#include <QImage>
+#include <QPainterPath>
+#include <QPointer>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+// A drop shadow drawn from a pre-blurred picture of the view (never a QGraphicsEffect, which
+// re-blurs on every change). Blur and distance are in device pixels; the angle in degrees,
+// 90 straight down, 45 down and right.
+struct Shadow {
+    QColor color{0xBE, 0xC1, 0xC5};
+    double alpha = 1;
+    double blur = 4;
+    double angle = 45;
+    double distance = 3;
+    bool visible() const { return alpha > 0 && (blur > 0 || distance > 0); }
+};
+
+// A node of the display tree: made by name in views/, with named children, numbered states
+// (from 1), width and height that scale it, alpha, a tint over its drawing and a shadow.
+// It answers the mouse and touch only while something listens to it.
+class View : public QGraphicsObject {
+    Q_OBJECT
+public:
+    explicit View(const QString& name = {}, QGraphicsItem* parent = nullptr);
+    ~View() override;
+
+    QString name() const { return objectName(); }
+
+    // --- Tree ---------------------------------------------------------------------------
+    // Adds a child on top of its siblings; `states` lists the states it shows in (none: all).
+    template <typename T>
+    T* add(T* child, std::initializer_list<int> states = {})
+    {
+        addChildView(child, states);
+        return child;
+    }
+    void addChildView(View* child, std::initializer_list<int> states = {});
+    // A direct child by name, or a path of names ("validation.btValider"). Children that
+    // belong to other states than the current one are not found.
+    View* child(QStringView path) const;
+    template <typename T>
+    T* childAs(QStringView path) const { return qobject_cast<T*>(child(path)); }
+    QList<View*> childViews() const;
+    View* parentView() const;
+
+    // --- States -------------------------------------------------------------------------
+    void gotoState(int n);
+    int state() const { return state_; }
+    int stateCount() const { return stateCount_; }
+    void setStateCount(int n) { stateCount_ = n; }
+    // Runs after each state change (for drawings that change with the state).
+    std::function<void(View&, int)> onState;
+
+    // --- Geometry (in the parent's units) -----------------------------------------------
+    double scaleX() const { return sx_; }
+    double scaleY() const { return sy_; }
+    void setScaleX(double s);
+    void setScaleY(double s);
+    void setScaleXY(double s) { setScaleXY(s, s); }
+    void setScaleXY(double sx, double sy);
+    double rotationDeg() const { return rot_; }
+    void setRotationDeg(double deg);
+    double rotationY() const { return rotY_; }
+    void setRotationY(double deg);
+    // Bounds of the drawing and of the children, in own units, untransformed.
+    QRectF localBounds() const;
+    double naturalWidth() const { return localBounds().width(); }
+    double naturalHeight() const { return localBounds().height(); }
+    double width() const { return naturalWidth() * std::abs(sx_); }
+    double height() const { return naturalHeight() * std::abs(sy_); }
+    void setWidth(double w);
+    void setHeight(double h);
+    // Scales evenly so that the height becomes h (or the width w).
+    void fitHeight(double h);
+    void fitWidth(double w);
+    double alpha() const { return opacity(); }
+    void setAlpha(double a) { setOpacity(a); }
+
+    // Visibility set by code; a child of another state stays hidden whatever this says.
+    void setVisible(bool v);
+    bool isVisible() const { return userVisible_; }
+
+    // --- Tint ---------------------------------------------------------------------------
+    void setTint(const QColor& c, double amount = 1);
+    void removeTint() { setTint(tint_, 0); }
+    QColor tintColor() const { return tint_; }
+    double tintAmount() const { return tintAmount_; }
+    // A colour of this view's drawing after its own tint and its ancestors'.
+    QColor tinted(const QColor& c) const;
+
+    // --- Shadow -------------------------------------------------------------------------
+    void setShadow(const Shadow& s);
+    const Shadow& shadow() const { return shadow_; }
+    bool hasShadow() const { return shadowOn_; }
+    void clearShadow();
+
+    // --- Mask: only the part of this drawing under the mask's drawing shows ----------------
+    void setMask(View* mask);
+
+    // --- Input --------------------------------------------------------------------------
+    void setHandCursor(bool on);
+    bool handCursor() const { return hand_; }
+    // Off: a press anywhere on a child is a press of this view.
+    void setMouseChildren(bool on);
+    // Off: the view lets the mouse through to what lies beneath.
+    void setMouseEnabled(bool on);
+    bool mouseEnabled() const { return mouseOn_; }
+    // On: the view takes every press made on it, listened to or not (veils).
+    void setCatchesMouse(bool on) { catches_ = on; }
+    // Extra margin around the drawing that still counts as a hit (large touch targets).
+    void setHitMargin(double m);
+    // Whether a press on the view would be taken now.
+    bool takesPresses() const;
+
+    // Something this view or a child draws has changed (text, state, tint): the shadow and
+    // the cached bounds are made again.
+    void contentChanged();
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* p, const QStyleOptionGraphicsItem* opt, QWidget* w) override;
+
+    // Paints this view's own drawing and its descendants' (no shadows) in its own units.
+    void renderTree(QPainter* p);
+
+signals:
+    void pressed(View* v);
+    void released(View* v);
+    void clicked(View* v);
+
+protected:
+    // The view's own drawing, in its own units.
+    virtual QRectF contentRect() const { return {}; }
+    virtual void paintContent(QPainter*) {}
+
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
+
+private:
+    void applyTransform();
+    void applyVisibility();
+    void invalidateGeometry();
+    QRectF shadowMargins() const;
+    QRectF paintedRect() const;  // own drawing plus the children a shadow covers
+    void paintShadow(QPainter* p);
+
+    int state_ = 1;
+    int stateCount_ = 1;
+    std::vector<int> states_;  // the states this view shows in (empty: all)
+    bool userVisible_ = true;
+    double sx_ = 1, sy_ = 1, rot_ = 0, rotY_ = 0;
+    QColor tint_{Qt::white};
+    double tintAmount_ = 0;
+    Shadow shadow_;
+    bool shadowOn_ = false;
+    QImage shadowCache_;
+    QPointF shadowOrigin_;
+    double shadowScale_ = 0;
+    bool shadowDirty_ = true;
+    mutable QRectF boundsCache_;
+    mutable bool boundsDirty_ = true;
+    QPointer<View> mask_;
+    QPointer<View> maskFor_;  // the view this one masks
+    bool hand_ = false, mouseChildren_ = true, mouseOn_ = true, catches_ = false;
+    double hitMargin_ = 0;
+    bool pressInside_ = false;
+};
+
+// A vector drawing: filled and stroked paths in the view's own units.
+class Shape : public View {
+    Q_OBJECT
+public:
+    explicit Shape(const QString& name = {}, QGraphicsItem* parent = nullptr) : View(name, parent) {}
+
+    struct Part {
+        QPainterPath path;
+        QColor fill;
+        QColor stroke;
+        double strokeWidth = 0;
+        double alpha = 1;
+    };
+    void clear();
+    Shape& addPath(const QPainterPath& path, const QColor& fill, const QColor& stroke = {}, double strokeWidth = 0,
+                   double alpha = 1);
+    Shape& addRect(const QRectF& r, const QColor& fill, double alpha = 1);
+    Shape& addRoundedRect(const QRectF& r, double radius, const QColor& fill, const QColor& stroke = {},
+                          double strokeWidth = 0, double alpha = 1);
+    Shape& addEllipse(const QRectF& r, const QColor& fill, const QColor& stroke = {}, double strokeWidth = 0);
+    const std::vector<Part>& parts() const { return parts_; }
+    // The union of the filled paths (used when this shape masks another view).
+    QPainterPath outline() const;
+
+protected:
+    QRectF contentRect() const override;
+    void paintContent(QPainter* p) override;
+
+private:
+    std::vector<Part> parts_;
+    mutable QRectF rect_;
+    mutable bool rectDirty_ = true;
+};
+
+// A bitmap drawn at a given size in own units (the QR code, pictures made in code).
+class Picture : public View {
+    Q_OBJECT
+public:
+    explicit Picture(const QImage& img = {}, const QString& name = {}, QGraphicsItem* parent = nullptr);
+    void setImage(const QImage& img);
+    void setSmooth(bool on) { smooth_ = on; update(); }
+    const QImage& image() const { return img_; }
+
+protected:
+    QRectF contentRect() const override { return QRectF(QPointF(0, 0), img_.size()); }
+    void paintContent(QPainter* p) override;
+
+private:
+    QImage img_;
+    bool smooth_ = true;
+};

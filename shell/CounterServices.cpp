@@ -1,0 +1,5 @@
+#include "shell/CounterServices.h"
+
+#include "shell/ScenePrincipale.h"
+
+CounterServices::CounterServices(ScenePrincipale& scene) : scene(scene) {}

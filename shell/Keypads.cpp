@@ -1,0 +1,5 @@
+#include "shell/Keypads.h"
+
+#include "shell/ScenePrincipale.h"
+
+Keypads::Keypads(ScenePrincipale& scene) : scene(scene) {}

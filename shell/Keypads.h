@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QObject>
+
+class ScenePrincipale;
+class View;
+
+// The on-screen keypads: they write into the scene's textCible, up to maxChar characters.
+// Arming twice adds each handler once; disarming removes exactly what arming added.
+class Keypads : public QObject {
+    Q_OBJECT
+public:
+    explicit Keypads(ScenePrincipale& scene);
+
+    void activeClavierNum(View* keypad);
+    void activeClavierNum3(View* keypad);
+    void activeClavierNum4(View* keypad);
+    void activeClavierMoins(View* keypad);
+    void desactiveClavierNum(View* keypad);
+    void desactiveClavierNum3(View* keypad);
+    void desactiveClavierNum4(View* keypad);
+    void desactiveClavierMoins(View* keypad);
+    void activeTouchesNum(View* keypad);
+    void desactiveTouchesNum(View* keypad);
+
+    void allumeTouche(View* key, const QColor& backColour, const QColor& textColour);
+    // The refusal of an incomplete answer, shown on the validate key.
+    void refuseValidation(View* keypad);
+
+private:
+    void clickToucheNum(View* key);
+    void clickToucheDelete(View* key);
+    void clickToucheVirgule(View* key);
+    void clickToucheMoins(View* key);
+    void clickToucheValide(View* key);
+    void arm(View* key, void (Keypads::*handler)(View*));
+    void disarm(View* key);
+    void flashBack(View* key, const QColor& pressed, const QColor& own);
+
+    ScenePrincipale& scene;
+    QHash<View*, QMetaObject::Connection> armed_;
+};

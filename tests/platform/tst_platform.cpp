@@ -1,0 +1,234 @@
+#include "support/Driver.h"
+
+#include <QTest>
+
+// The clock, tweens, timers and views that everything else runs on.
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void easingDelayAndCompletionOrder();
+    void newerTweenTakesOverSharedProperty();
+    void removingViewMidTweenStopsEverything();
+    void timerReplacesItselfInsideItsTick();
+    void timerWithTickCount();
+    void deferredCallsRunInDueOrder();
+    void stateChildrenAndPaths();
+    void widthAndHeightScale();
+    void tintComposesWithAncestors();
+    void listenedViewsTakePresses();
+    void stageClickIgnoresThePressThatArmedIt();
+};
+
+void TestPlatform::easingDelayAndCompletionOrder()
+{
+    Clock clock;
+    Tweens tweens(clock);
+    View a, b;
+    QStringList order;
+    tweens.to(&a, 0.5).x(100).ease(Ease::Linear).onComplete([&] { order << "a"; });
+    tweens.to(&b, 0.2).x(100).delay(0.1).ease(Ease::Linear).onComplete([&] { order << "b"; });
+    clock.advance(100);
+    QCOMPARE(b.x(), 0.0);  // still in its delay
+    QVERIFY(std::abs(a.x() - 20) < 4);
+    clock.advance(150);
+    QVERIFY(std::abs(a.x() - 50) < 4);
+    QVERIFY(std::abs(b.x() - 75) < 9);
+    clock.advance(300);
+    QCOMPARE(order, (QStringList{"b", "a"}));
+    QCOMPARE(a.x(), 100.0);
+    QCOMPARE(tweens.active(), 0);
+
+    // A back ease-out overshoots its target before settling on it.
+    View c;
+    double peak = 0;
+    tweens.to(&c, 0.5).x(100).ease(Ease::BackOut).onUpdate([&] { peak = std::max(peak, c.x()); });
+    clock.advance(600);
+    QVERIFY(peak > 100);
+    QCOMPARE(c.x(), 100.0);
+}
+
+void TestPlatform::newerTweenTakesOverSharedProperty()
+{
+    Clock clock;
+    Tweens tweens(clock);
+    View v;
+    tweens.to(&v, 1.0).alpha(0).x(50).ease(Ease::Linear);
+    clock.advance(200);
+    tweens.to(&v, 0.2).alpha(1).ease(Ease::Linear);
+    clock.advance(1000);
+    QCOMPARE(v.alpha(), 1.0);  // the older tween no longer drives alpha
+    QCOMPARE(v.x(), 50.0);     // but still drove x to its end
+}
+
+void TestPlatform::removingViewMidTweenStopsEverything()
+{
+    Driver d;
+    auto* v = d.scene.stage.add(new View(QStringLiteral("v")));
+    int updates = 0, completions = 0, frames = 0, calls = 0;
+    d.scene.tweens().to(v, 1.0).x(100).onUpdate([&] { ++updates; }).onComplete([&] { ++completions; });
+    d.platform->clock.onFrame(v, [&] { ++frames; });
+    d.platform->clock.callLater(500, v, [&] { ++calls; });
+    d.advance(100);
+    const int updatesBefore = updates, framesBefore = frames;
+    QPointer<View> guard(v);
+    d.scene.remove(v);
+    d.advance(2000);
+    QCOMPARE(updates, updatesBefore);
+    QCOMPARE(frames, framesBefore);
+    QCOMPARE(completions, 0);
+    QCOMPARE(calls, 0);
+    QVERIFY(guard.isNull());
+    QCOMPARE(d.tweensRunning(), 0);
+    QCOMPARE(d.callsPending(), 0);
+    QCOMPARE(d.frameCallbacks(), 0);
+}
+
+void TestPlatform::timerReplacesItselfInsideItsTick()
+{
+    Clock clock;
+    std::unique_ptr<Timer> myTimer;
+    int firstTicks = 0, secondTicks = 0;
+    myTimer = std::make_unique<Timer>(clock, 100);
+    myTimer->onTick = [&] {
+        ++firstTicks;
+        auto next = std::make_unique<Timer>(clock, 50);
+        next->onTick = [&] { ++secondTicks; };
+        next->start();
+        myTimer = std::move(next);  // deletes the ticking timer from inside its own tick
+    };
+    myTimer->start();
+    clock.advance(100);
+    QCOMPARE(firstTicks, 1);
+    clock.advance(200);
+    QCOMPARE(firstTicks, 1);
+    QCOMPARE(secondTicks, 4);
+    QCOMPARE(myTimer->currentCount(), 4);
+}
+
+void TestPlatform::timerWithTickCount()
+{
+    Clock clock;
+    Timer t(clock, 1000, 3);
+    int ticks = 0, completes = 0;
+    t.onTick = [&] { ++ticks; };
+    t.onComplete = [&] { ++completes; };
+    t.start();
+    clock.advance(10000);
+    QCOMPARE(ticks, 3);
+    QCOMPARE(completes, 1);
+    QVERIFY(!t.running());
+    QCOMPARE(clock.pendingCalls(), 0);
+}
+
+void TestPlatform::deferredCallsRunInDueOrder()
+{
+    Clock clock;
+    QStringList order;
+    clock.callLater(30, nullptr, [&] { order << "30"; });
+    clock.callLater(10, nullptr, [&] {
+        order << "10";
+        clock.callLater(5, nullptr, [&] { order << "15"; });  // due inside the same step
+    });
+    const auto cancelled = clock.callLater(20, nullptr, [&] { order << "20"; });
+    clock.cancel(cancelled);
+    clock.advance(16);
+    QCOMPARE(order, (QStringList{"10", "15"}));
+    clock.advance(16);
+    QCOMPARE(order, (QStringList{"10", "15", "30"}));
+}
+
+void TestPlatform::stateChildrenAndPaths()
+{
+    View root(QStringLiteral("root"));
+    auto* group = root.add(new View(QStringLiteral("validation")));
+    auto* bt = group->add(new View(QStringLiteral("btValider")));
+    auto* one = root.add(new View(QStringLiteral("bt01")), {1});
+    auto* two = root.add(new View(QStringLiteral("bt01")), {2, 3});
+    QCOMPARE(root.child(u"validation.btValider"), bt);
+    QCOMPARE(root.child(u"bt01"), one);
+    root.gotoState(2);
+    QCOMPARE(root.child(u"bt01"), two);
+    QVERIFY(!one->QGraphicsItem::isVisible());
+    QVERIFY(two->QGraphicsItem::isVisible());
+    QCOMPARE(root.child(u"validation.nothing"), nullptr);
+    // Code that hides a child keeps it hidden across state changes.
+    two->setVisible(false);
+    root.gotoState(3);
+    QVERIFY(!two->QGraphicsItem::isVisible());
+}
+
+void TestPlatform::widthAndHeightScale()
+{
+    auto* s = new Shape(QStringLiteral("s"));
+    s->addRect(QRectF(-50, -20, 100, 40), Qt::red);
+    s->setWidth(300);
+    QCOMPARE(s->width(), 300.0);
+    QCOMPARE(s->height(), 40.0);
+    s->fitHeight(80);
+    QCOMPARE(s->width(), 200.0);
+    QCOMPARE(s->height(), 80.0);
+    View parent;
+    parent.add(s);
+    s->setPos(100, 0);
+    QCOMPARE(parent.width(), 200.0);
+    QCOMPARE(parent.localBounds().left(), 0.0);
+}
+
+void TestPlatform::tintComposesWithAncestors()
+{
+    View parent;
+    auto* child = parent.add(new View);
+    const QColor own(0, 0, 0);
+    QCOMPARE(child->tinted(own), own);
+    child->setTint(QColor(255, 0, 0), 1);
+    QCOMPARE(child->tinted(own).rgb(), QColor(255, 0, 0).rgb());
+    child->setTint(QColor(255, 0, 0), 0.5);
+    QCOMPARE(child->tinted(own).red(), 128);
+    child->removeTint();
+    QCOMPARE(child->tinted(own), own);
+}
+
+void TestPlatform::listenedViewsTakePresses()
+{
+    Driver d;
+    d.start();
+    auto* b = d.scene.stage.add(new Shape(QStringLiteral("b")));
+    b->addRect(QRectF(100, 100, 200, 100), Qt::blue);
+    d.scene.registerViewField(QStringLiteral("b"), [b] { return b; });
+    QVERIFY(!d.click(QStringLiteral("b")));  // nobody listens: the press passes
+    int clicks = 0, presses = 0;
+    auto c1 = QObject::connect(b, &View::clicked, [&] { ++clicks; });
+    QObject::connect(b, &View::pressed, [&] { ++presses; });
+    QVERIFY(d.click(QStringLiteral("b")));
+    QVERIFY(d.tap(QStringLiteral("b")));
+    QCOMPARE(clicks, 2);
+    QCOMPARE(presses, 2);
+    // A veil on top takes the press.
+    d.scene.addFondTrans();
+    QVERIFY(!d.click(QStringLiteral("b")));
+    QCOMPARE(clicks, 2);
+}
+
+void TestPlatform::stageClickIgnoresThePressThatArmedIt()
+{
+    Driver d;
+    auto* b = d.scene.stage.add(new Shape(QStringLiteral("b")));
+    b->addRect(QRectF(0, 0, 100, 100), Qt::blue);
+    d.scene.registerViewField(QStringLiteral("b"), [b] { return b; });
+    int moves = 0;
+    Stage::ClickHandle h = 0;
+    QObject::connect(b, &View::pressed, [&] { h = d.scene.stage.armStageClick([&] { ++moves; }); });
+    QVERIFY(d.click(QStringLiteral("b")));
+    QCOMPARE(moves, 0);  // the press that armed it does not count
+    d.scene.stage.disarmStageClick(h);
+    h = d.scene.stage.armStageClick([&] { ++moves; });
+    d.clickAt(QPointF(500, 500));
+    QCOMPARE(moves, 1);
+    d.scene.stage.disarmStageClick(h);
+    d.clickAt(QPointF(500, 500));
+    QCOMPARE(moves, 1);
+}
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"

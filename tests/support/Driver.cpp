@@ -1,0 +1,250 @@
+#include "support/Driver.h"
+
+#include "shell/ScreenTable.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTest>
+
+Driver::Driver() : Driver(Options{}) {}
+
+Driver::Driver(Options o)
+    : device(o.os),
+      platform(std::make_unique<Platform>(device, o.seed, false)),
+      scenePtr(std::make_unique<ScenePrincipale>(*platform, QSizeF(o.stage))),
+      scene(*scenePtr)
+{
+    view.setScene(&scene.stage);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view.setFixedSize(o.stage);
+    view.setSceneRect(QRectF(QPointF(0, 0), QSizeF(o.stage)));
+    view.show();
+}
+
+Driver::~Driver()
+{
+    view.setScene(nullptr);
+    scenePtr.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Driver::start(double settleMs)
+{
+    scene.start();
+    advance(settleMs);
+}
+
+View* Driver::find(const QString& path) const
+{
+    const QString head = path.section(QLatin1Char('.'), 0, 0);
+    const QString rest = path.section(QLatin1Char('.'), 1);
+    View* root = scene.viewField(head);
+    if (!root) {
+        error_ = QStringLiteral("no scene field '%1'").arg(head);
+        return nullptr;
+    }
+    if (rest.isEmpty())
+        return root;
+    View* v = root->child(rest);
+    if (!v)
+        error_ = QStringLiteral("'%1' has no child '%2' in state %3").arg(head, rest).arg(root->state());
+    return v;
+}
+
+QPointF Driver::centreOf(View* v) const
+{
+    return v->mapToScene(v->shape().boundingRect().center());
+}
+
+QPoint Driver::viewportPoint(const QPointF& scenePoint) const { return view.mapFromScene(scenePoint); }
+
+View* Driver::hitAt(const QPointF& scenePoint) const
+{
+    for (QGraphicsItem* item : scene.stage.items(scenePoint, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        auto* v = qobject_cast<View*>(item->toGraphicsObject());
+        if (!v || !item->isVisible() || !(item->acceptedMouseButtons() & Qt::LeftButton))
+            continue;
+        if (v->takesPresses())
+            return v;
+    }
+    return nullptr;
+}
+
+bool Driver::pressAt(View* target, const QString& path, bool doPress, bool doRelease)
+{
+    if (!target)
+        return false;
+    if (!target->scene()) {
+        error_ = QStringLiteral("'%1' is not on the stage").arg(path);
+        return false;
+    }
+    const QPointF at = centreOf(target);
+    View* hit = hitAt(at);
+    bool reached = hit && (hit == target || target->isAncestorOf(hit) || hit->isAncestorOf(target));
+    if (!reached)
+        error_ = hit ? QStringLiteral("'%1' is covered by '%2'").arg(path, hit->name())
+                     : QStringLiteral("'%1' does not take presses").arg(path);
+    const QPoint p = viewportPoint(at);
+    if (doPress)
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, p);
+    if (doRelease)
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, p);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return reached;
+}
+
+bool Driver::click(const QString& path) { return pressAt(find(path), path, true, true); }
+bool Driver::press(const QString& path) { return pressAt(find(path), path, true, false); }
+bool Driver::release(const QString& path) { return pressAt(find(path), path, false, true); }
+
+bool Driver::clickAt(const QPointF& scenePoint)
+{
+    const QPoint p = viewportPoint(scenePoint);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, p);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
+
+bool Driver::tap(const QString& path)
+{
+    View* target = find(path);
+    if (!target)
+        return false;
+    if (!touch_)
+        touch_ = QTest::createTouchDevice();
+    const QPointF at = centreOf(target);
+    View* hit = hitAt(at);
+    const bool reached = hit && (hit == target || target->isAncestorOf(hit) || hit->isAncestorOf(target));
+    if (!reached)
+        error_ = QStringLiteral("'%1' is not reached by a tap").arg(path);
+    const QPoint p = viewportPoint(at);
+    QTest::touchEvent(view.viewport(), touch_).press(0, p);
+    QTest::touchEvent(view.viewport(), touch_).release(0, p);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return reached;
+}
+
+bool Driver::drag(const QString& path, const QPointF& to)
+{
+    View* target = find(path);
+    if (!target)
+        return false;
+    const QPoint from = viewportPoint(centreOf(target));
+    const QPoint dest = viewportPoint(to);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint p = from + (dest - from) * i / steps;
+        QMouseEvent move(QEvent::MouseMove, p, view.viewport()->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(view.viewport(), &move);
+        advance(Clock::frameMs);
+    }
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, dest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
+
+bool Driver::type(const QString& path, const QString& text)
+{
+    auto* field = qobject_cast<TextField*>(find(path));
+    if (!field || !field->isInput()) {
+        error_ = QStringLiteral("'%1' is not an input field").arg(path);
+        return false;
+    }
+    view.setFocus();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, viewportPoint(centreOf(field)));
+    QTest::keyClicks(view.viewport(), text);
+    return true;
+}
+
+void Driver::showScreen(int n)
+{
+    scene.screens->toFrame(n)();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Driver::advance(double ms)
+{
+    platform->clock.advance(ms);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString Driver::text(const QString& path) const
+{
+    auto* t = qobject_cast<TextField*>(find(path));
+    return t ? t->text() : QString();
+}
+
+int Driver::state(const QString& path) const
+{
+    View* v = find(path);
+    return v ? v->state() : 0;
+}
+
+bool Driver::visible(const QString& path) const
+{
+    View* v = find(path);
+    if (!v || !v->scene())
+        return false;
+    for (QGraphicsItem* i = v; i; i = i->parentItem())
+        if (!i->isVisible() || i->opacity() <= 0)
+            return false;
+    return true;
+}
+
+QRectF Driver::bounds(const QString& path) const
+{
+    View* v = find(path);
+    return v ? v->mapRectToScene(v->localBounds()) : QRectF();
+}
+
+QString Driver::describe(const QString& path) const
+{
+    View* v = find(path);
+    if (!v)
+        return QStringLiteral("%1: %2").arg(path, error_);
+    const QRectF b = bounds(path);
+    QString s = QStringLiteral("%1: state %2/%3, %4, alpha %5, bounds %6,%7 %8x%9")
+                    .arg(path)
+                    .arg(v->state())
+                    .arg(v->stateCount())
+                    .arg(visible(path) ? QStringLiteral("visible") : QStringLiteral("hidden"))
+                    .arg(v->alpha(), 0, 'f', 2)
+                    .arg(b.x(), 0, 'f', 1)
+                    .arg(b.y(), 0, 'f', 1)
+                    .arg(b.width(), 0, 'f', 1)
+                    .arg(b.height(), 0, 'f', 1);
+    if (auto* t = qobject_cast<TextField*>(v))
+        s += QStringLiteral(", text \"%1\"").arg(t->text());
+    return s;
+}
+
+QImage Driver::render() const
+{
+    const QSizeF size = scene.stage.size();
+    QImage img(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(scene.stage.backgroundBrush().color());
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    scene.stage.render(&p, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
+    return img;
+}
+
+bool Driver::shoot(const QString& file) const { return render().save(file); }
+
+int Driver::tweensRunning() const { return platform->tweens.active(); }
+int Driver::callsPending() const { return platform->clock.pendingCalls(); }
+int Driver::frameCallbacks() const { return platform->clock.frameCallbacks(); }
+
+QStringList Driver::topViewNames() const
+{
+    QStringList out;
+    for (View* v : scene.stage.topViews())
+        out.append(v->name());
+    return out;
+}

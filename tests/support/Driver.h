@@ -1,0 +1,76 @@
+#pragma once
+
+#include "shell/ScenePrincipale.h"
+
+#include <QGraphicsView>
+#include <QPointingDevice>
+
+#include <memory>
+
+// Plays the application as a pupil would: the real scene on an offscreen view of a chosen size,
+// a fixed seed, a manual clock, presses through real hit testing, and reads of what shows.
+// Paths start at a scene field: "menu.btValider", "activite.clavier10.t3", "menuApp.bt04".
+class Driver {
+public:
+    struct Options {
+        QSize stage{1024, 768};
+        std::uint32_t seed = 1;
+        QString os = QStringLiteral("Linux");
+    };
+    Driver();
+    explicit Driver(Options o);
+    ~Driver();
+
+    FakeDevice device;
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<ScenePrincipale> scenePtr;
+    ScenePrincipale& scene;
+    QGraphicsView view;
+
+    // Start-up and the home screen's first animations.
+    void start(double settleMs = 1000);
+
+    View* find(const QString& path) const;
+    // The view that a press at the view's centre would reach, or null.
+    View* hitAt(const QPointF& scenePoint) const;
+    // Presses and releases at the centre of the view; false (with error()) when the path
+    // does not exist or something else takes the press (a veil, another view).
+    bool click(const QString& path);
+    bool tap(const QString& path);
+    bool press(const QString& path);
+    bool release(const QString& path);
+    bool clickAt(const QPointF& scenePoint);
+    bool drag(const QString& path, const QPointF& to);
+    // Types text into an input field (it gets the focus first).
+    bool type(const QString& path, const QString& text);
+
+    // Leaves the home screen for a numbered screen, as a menu button does.
+    void showScreen(int n);
+
+    // Moves the clock on frame by frame, then lets deleted views go.
+    void advance(double ms);
+
+    QString text(const QString& path) const;
+    int state(const QString& path) const;
+    bool visible(const QString& path) const;  // on stage, shown, and all ancestors shown
+    QRectF bounds(const QString& path) const;  // on the stage, in stage pixels
+    QString describe(const QString& path) const;
+
+    QImage render() const;
+    bool shoot(const QString& file) const;
+
+    QString error() const { return error_; }
+
+    // What runs: views on stage, tweens, clock callbacks.
+    int tweensRunning() const;
+    int callsPending() const;
+    int frameCallbacks() const;
+    QStringList topViewNames() const;
+
+private:
+    bool pressAt(View* target, const QString& path, bool doPress, bool doRelease);
+    QPoint viewportPoint(const QPointF& scenePoint) const;
+    QPointF centreOf(View* v) const;
+    mutable QString error_;
+    QPointingDevice* touch_ = nullptr;
+};

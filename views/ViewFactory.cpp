@@ -1,0 +1,24 @@
+#include "views/ViewFactory.h"
+
+#include "views/Builders.h"
+
+ViewFactory& ViewFactory::instance()
+{
+    static ViewFactory f;
+    return f;
+}
+
+ViewFactory::ViewFactory()
+{
+    registerShellViews(*this);
+}
+
+View* ViewFactory::make(const QString& name) const
+{
+    auto it = builders_.find(name);
+    View* v = it != builders_.end() ? it.value()() : new View;
+    v->setObjectName(name);
+    return v;
+}
+
+View* makeView(const QString& name) { return ViewFactory::instance().make(name); }
