@@ -170,15 +170,25 @@ bool TextField::fitsBox(const QFont& f) const
 
 QFont TextField::drawnFont() const
 {
-    if (autoSize_ || box_.isEmpty() || fitsBox(font_))
-        return font_;
+    if (!drawnDirty_)
+        return drawnFont_;
     QFont f = font_;
-    for (int px = f.pixelSize() - 1; px > 4; --px) {
-        f.setPixelSize(px);
-        if (fitsBox(f))
-            break;
+    if (!autoSize_ && !box_.isEmpty() && !fitsBox(f)) {
+        for (int px = f.pixelSize() - 1; px > 4; --px) {
+            f.setPixelSize(px);
+            if (fitsBox(f))
+                break;
+        }
     }
+    drawnFont_ = f;
+    drawnDirty_ = false;
     return f;
+}
+
+void TextField::contentChanged()
+{
+    drawnDirty_ = true;
+    View::contentChanged();
 }
 
 double TextField::textWidth() const

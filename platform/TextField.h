@@ -57,6 +57,7 @@ signals:
     void textEdited(const QString& text);
 
 protected:
+    void contentChanged() override;
     QRectF contentRect() const override;
     void paintContent(QPainter* p) override;
 
@@ -76,4 +77,7 @@ private:
     bool selectable_ = false;
     int maxLength_ = 0;
     QGraphicsTextItem* editor_ = nullptr;
+    // The font that fits the box, measured once per text, box and size.
+    mutable QFont drawnFont_;
+    mutable bool drawnDirty_ = true;
 };

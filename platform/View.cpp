@@ -18,13 +18,15 @@ void blurAlpha(QImage& img, int radius)
     if (radius < 1)
         return;
     const int w = img.width(), h = img.height();
+    const qsizetype stride = img.bytesPerLine();
+    uchar* bits = img.bits();  // one detach, then raw access
     std::vector<int> line(std::max(w, h));
     auto pass = [&](bool horizontal) {
         const int n = horizontal ? w : h, m = horizontal ? h : w;
         for (int j = 0; j < m; ++j) {
             auto px = [&](int i) -> uchar& {
-                uchar* row = img.scanLine(horizontal ? j : i);
-                return row[(horizontal ? i : j) * 4 + 3];
+                const int x = horizontal ? i : j, y = horizontal ? j : i;
+                return bits[y * stride + x * 4 + 3];
             };
             for (int i = 0; i < n; ++i)
                 line[i] = px(i);
@@ -331,7 +333,11 @@ void View::paintShadow(QPainter* p)
     const QPointF offset = inv.map(devOffset) - inv.map(QPointF(0, 0));
     const QRectF target(rect.topLeft() - QPointF(margin / s, margin / s) + offset,
                         QSizeF(shadowCache_.width() / s, shadowCache_.height() / s));
+    // A blurred picture needs no smooth sampling, which costs the most when the view turns.
+    const bool smooth = p->testRenderHint(QPainter::SmoothPixmapTransform);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, false);
     p->drawImage(target, shadowCache_);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 void View::setMask(View* mask)

@@ -121,7 +121,7 @@ public:
 
     // Something this view or a child draws has changed (text, state, tint): the shadow and
     // the cached bounds are made again.
-    void contentChanged();
+    virtual void contentChanged();
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
