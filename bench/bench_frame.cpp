@@ -10,16 +10,17 @@
 
 namespace {
 
-// Endless motion: each tween starts the next.
-void spin(Driver& d, View* card, int i)
+// Endless motion as exercises make it: slides and fades for every view, a turn for one in four.
+void animate(Driver& d, View* card, int i)
 {
-    d.scene.tweens()
-        .to(card, 1.0)
-        .rotation(card->rotationDeg() + 90)
-        .y(card->y() + (i % 2 ? 20 : -20))
-        .alpha(card->alpha() > 0.9 ? 0.6 : 1.0)
-        .ease(Ease::Linear)
-        .onComplete([&d, card, i] { spin(d, card, i); });
+    Tween& t = d.scene.tweens()
+                   .to(card, 1.0)
+                   .y(card->y() + (i % 2 ? 20 : -20))
+                   .alpha(card->alpha() > 0.9 ? 0.6 : 1.0)
+                   .ease(Ease::QuadInOut)
+                   .onComplete([&d, card, i] { animate(d, card, i); });
+    if (i % 4 == 0)
+        t.rotation(card->rotationDeg() + 90);
 }
 
 void BM_FrameOfShadowedTweenedViews(benchmark::State& state)
@@ -33,7 +34,7 @@ void BM_FrameOfShadowedTweenedViews(benchmark::State& state)
         card->setShadow(Shadow{});
         card->setPos(40 + (i % 8) * 230, 60 + (i / 8) * 190);
         d.scene.stage.add(card);
-        spin(d, card, i);
+        animate(d, card, i);
     }
     QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {

@@ -55,6 +55,9 @@ View::View(const QString& name, QGraphicsItem* parent) : QGraphicsObject(parent)
 {
     setObjectName(name);
     setAcceptedMouseButtons(Qt::LeftButton);
+    // Each view's drawing is kept as a device pixmap: moving or fading it is then one blit,
+    // and only a change of its drawing, scale or turn draws it again.
+    setCacheMode(DeviceCoordinateCache);
     setFlag(ItemSendsGeometryChanges, false);
 }
 
@@ -154,6 +157,8 @@ void View::applyTransform()
         t.rotate(rotY_, Qt::YAxis);
     t.scale(sx_, sy_);
     setTransform(t);
+    // A turning view would be drawn into its cache and then again from it at every frame.
+    setCacheMode(rot_ == 0 && rotY_ == 0 ? DeviceCoordinateCache : NoCache);
     if (View* p = parentView())
         p->invalidateGeometry();
 }
@@ -329,6 +334,15 @@ void View::paintShadow(QPainter* p)
     }
     const double rad = shadow_.angle * M_PI / 180.0;
     const QPointF devOffset(std::cos(rad) * shadow_.distance, std::sin(rad) * shadow_.distance);
+    if (w.type() <= QTransform::TxScale && std::abs(w.m11() - s) < 1e-3 && std::abs(w.m22() - s) < 1e-3) {
+        // Not turned: a plain blit at whole device pixels, the painter's fastest path.
+        const QPointF at = w.map(rect.topLeft()) + devOffset - QPointF(margin, margin);
+        p->save();
+        p->resetTransform();
+        p->drawImage(QPoint(int(std::lround(at.x())), int(std::lround(at.y()))), shadowCache_);
+        p->restore();
+        return;
+    }
     const QTransform inv = w.inverted();
     const QPointF offset = inv.map(devOffset) - inv.map(QPointF(0, 0));
     const QRectF target(rect.topLeft() - QPointF(margin / s, margin / s) + offset,
