@@ -3,6 +3,9 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGraphicsTextItem>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QStyleOptionGraphicsItem>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,6 +13,18 @@
 
 namespace {
 QString g_mulish, g_ubuntu;
+
+// The input's editor, drawn without the dashed frame Qt gives a focused text item.
+class Editor : public QGraphicsTextItem {
+public:
+    using QGraphicsTextItem::QGraphicsTextItem;
+    void paint(QPainter* p, const QStyleOptionGraphicsItem* o, QWidget* w) override
+    {
+        QStyleOptionGraphicsItem plain(*o);
+        plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        QGraphicsTextItem::paint(p, &plain, w);
+    }
+};
 
 QString loadFont(const QString& path)
 {
@@ -115,7 +130,7 @@ void TextField::setInput(bool on)
         contentChanged();
         return;
     }
-    editor_ = new QGraphicsTextItem(this);
+    editor_ = new Editor(this);
     editor_->setTextInteractionFlags(Qt::TextEditorInteraction);
     editor_->document()->setDocumentMargin(2);
     editor_->setPlainText(text_);
@@ -137,6 +152,18 @@ void TextField::setInput(bool on)
     });
     syncEditor();
     contentChanged();
+}
+
+void TextField::focusInput()
+{
+    if (!editor_)
+        return;
+    editor_->setFocus(Qt::OtherFocusReason);
+    QTextCursor c = editor_->textCursor();
+    c.movePosition(QTextCursor::End);
+    editor_->setTextCursor(c);
+    QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+    QGuiApplication::inputMethod()->show();
 }
 
 void TextField::syncEditor()

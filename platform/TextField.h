@@ -43,6 +43,9 @@ public:
     bool isInput() const { return editor_ != nullptr; }
     void setMaxLength(int n) { maxLength_ = n; }
     void setSelectable(bool on) { selectable_ = on; }
+    // Gives the input the keyboard focus, the cursor at the end, and asks the platform for its
+    // on-screen keyboard.
+    void focusInput();
 
     // The font as drawn: a text too large for its box is drawn smaller, never outside it.
     QFont drawnFont() const;

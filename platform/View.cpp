@@ -58,7 +58,7 @@ View::View(const QString& name, QGraphicsItem* parent) : QGraphicsObject(parent)
     // Each view's drawing is kept as a device pixmap: moving or fading it is then one blit,
     // and only a change of its drawing, scale or turn draws it again.
     setCacheMode(DeviceCoordinateCache);
-    setFlag(ItemSendsGeometryChanges, false);
+    setFlag(ItemSendsGeometryChanges, true);
 }
 
 View::~View() = default;
@@ -170,7 +170,7 @@ QRectF View::localBounds() const
     QRectF r = contentRect();
     for (QGraphicsItem* item : childItems()) {
         auto* v = qobject_cast<View*>(item->toGraphicsObject());
-        if (!v || !v->QGraphicsItem::isVisible())
+        if (!v || !v->isVisibleTo(this))
             continue;
         const QRectF cb = v->localBounds();
         if (cb.isNull())
@@ -408,6 +408,15 @@ bool View::takesPresses() const
     return isSignalConnected(p) || isSignalConnected(r) || isSignalConnected(c);
 }
 
+QVariant View::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    // A child that moves changes the bounds of every view around it.
+    if (change == ItemPositionHasChanged)
+        if (View* p = parentView())
+            p->invalidateGeometry();
+    return QGraphicsObject::itemChange(change, value);
+}
+
 void View::mousePressEvent(QGraphicsSceneMouseEvent* e)
 {
     if (!takesPresses() || e->button() != Qt::LeftButton) {
@@ -484,7 +493,7 @@ void View::renderTree(QPainter* p)
     const double baseOpacity = p->opacity();
     for (QGraphicsItem* item : childItems()) {
         auto* v = qobject_cast<View*>(item->toGraphicsObject());
-        if (!v || !v->QGraphicsItem::isVisible())
+        if (!v || !v->isVisibleTo(this))
             continue;
         p->save();
         p->setWorldTransform(v->itemTransform(this) * base);

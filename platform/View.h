@@ -140,6 +140,7 @@ protected:
     virtual QRectF contentRect() const { return {}; }
     virtual void paintContent(QPainter*) {}
 
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
@@ -18,6 +19,7 @@ public:
     void setTitreConfig(const QString& text, const QColor& colour, const QColor& shadowColour);
     static void fitLabel(TextField* field, const QRectF& rect);
 
+    // The boxes of `menu`; arming again replaces the earlier arming.
     void initBoxQuestions();
     void deleteBoxQuestions();
     void initBoxNiveau();
@@ -29,10 +31,18 @@ public:
     void switchReductible(View* slider);
     void switchRelatife(View* slider);
 
+    // The colour of the first, second and third choice of a box (5 / 10 / 20 questions,
+    // levels 1 / 2 / 3); invalid for any other rank.
+    static QColor levelColour(int rank);
+
 private:
     void choixNbQuestions(View* button);
     void choixNiveau(View* button);
     void toggleSlider(View* slider, int optionIndex);
+    void armBox(View* box, const QStringList& buttons, const QStringList& labels, void (ConfigServices::*handler)(View*),
+                QList<QMetaObject::Connection>& connections);
+    void tintChoice(View* box, const QStringList& buttons, View* chosen, const QColor& colour);
+    static void disarm(QList<QMetaObject::Connection>& connections);
 
     ScenePrincipale& scene;
     QList<QMetaObject::Connection> boxQuestions_;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QMetaObject>
 #include <QObject>
+#include <QPainterPath>
 
 class ScenePrincipale;
 class View;
@@ -16,20 +18,28 @@ public:
     static void initCompteur(View* counter, const QColor& colour);
     void setIndexCompteur(View* counter, double rate, const QColor& colour, bool asPercent);
     static QColor chooseColor(double rate);
+    // Both counters of an info bar to their start: hidden wheels, "0%" and "0/" nbQuestions.
+    void resetCompteurs(View* infoBar);
     void setCompteurToDefaut();
+    // The pie over rate x 360 degrees from twelve o'clock, clockwise, in one-degree steps.
+    static QPainterPath piePath(double rate);
 
     // score -> rounded percentage, stars lit one by one, the percentage counted up.
     void afficheEtoileEtScore();
     static int percentage(double score, double nbQuestions);
     static int starCount(int percent);
+    // Writes the value being counted up, once a frame.
+    void affichePoints();
+    // Ends the count-up and writes the final percentage.
+    void stopAffichage();
 
     void openConfirmQuit();
+    // Its btContinuer: closes the box and the veil.
+    void closeConfirmQuit();
     void setCloseConfirmQuit();
 
 private:
-    void affichePoints();
-    void stopAffichage();
-
     ScenePrincipale& scene;
     quint64 countUpFrame_ = 0;
+    QMetaObject::Connection continuer_;
 };

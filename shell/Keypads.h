@@ -25,20 +25,29 @@ public:
     void activeTouchesNum(View* keypad);
     void desactiveTouchesNum(View* keypad);
 
-    void allumeTouche(View* key, const QColor& backColour, const QColor& textColour);
-    // The refusal of an incomplete answer, shown on the validate key.
-    void refuseValidation(View* keypad);
-
-private:
+    // The key handlers, run on mouse-down.
     void clickToucheNum(View* key);
     void clickToucheDelete(View* key);
     void clickToucheVirgule(View* key);
     void clickToucheMoins(View* key);
     void clickToucheValide(View* key);
+
+    void allumeTouche(View* key, const QColor& backColour, const QColor& textColour);
+    // The refusal of an incomplete answer, shown on the validate key.
+    void refuseValidation(View* keypad);
+
+    // Whether the key is armed now.
+    bool isArmed(const View* key) const;
+
+private:
     void arm(View* key, void (Keypads::*handler)(View*));
     void disarm(View* key);
+    void armKey(View* keypad, QStringView name, void (Keypads::*handler)(View*));
+    void disarmKey(View* keypad, QStringView name);
     void flashBack(View* key, const QColor& pressed, const QColor& own);
+    void accept(View* key);
+    void refuse(View* key);
 
     ScenePrincipale& scene;
-    QHash<View*, QMetaObject::Connection> armed_;
+    QHash<const View*, QMetaObject::Connection> armed_;
 };

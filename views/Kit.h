@@ -33,9 +33,55 @@ View* fraction(const QString& name, double px, const QColor& color, double barWi
 // A titled band: a strip with a title, as headers of panels use.
 View* band(const QString& name, const QString& title, const QSizeF& size, const QColor& color);
 
+// A text broken into lines that fit the box's width, its size lowered from px (never under
+// minPx) until the lines also fit the box's height; aligned in the box.
+TextField* paragraph(const QString& name, const QString& text, double px, const QColor& color, const QSizeF& box,
+                     Qt::Alignment align = Qt::AlignCenter, double minPx = 10);
+
+// The outline of a path drawn with round caps and joins, as a fillable path (pictograms).
+QPainterPath stroked(const QPainterPath& p, double width);
+
 // Pictograms for round buttons.
 void iconCross(Shape& s, double d, const QColor& c);
 void iconCheck(Shape& s, double d, const QColor& c);
 void iconPower(Shape& s, double d, const QColor& c);
+
+// --- Pieces of the exercise views ----------------------------------------------------------
+// Exercise views have their origin at their centre: this moves a view's children so that the
+// centre of what it draws is at its origin.
+View* centred(View* v);
+
+// A five-pointed star centred on its origin, exactly `size` wide and high (so that a tween of
+// its width and height grows it evenly).
+Shape* star(const QString& name, double size, const QColor& color);
+
+// A pill button with a pictogram on the left of its label (`fond`, `icone`, `val`).
+View* iconButton(const QString& name, const QString& text, const QSizeF& size, const QColor& color,
+                 const std::function<void(Shape&, double)>& icon);
+
+// A circular counter centred on its origin: the wheel `roue` (radius 90), masked by the
+// drawing `masque` (empty: the wheel starts hidden), and the text `val` in a hub.
+inline constexpr double counterRadius = 90;
+View* counter(const QString& name);
+
+// A keypad centred on its origin: digit keys t0-t9 and tDelete, and on demand tValide, tVirgule
+// and tMoins; every key has its background `fond` and its label `val`.
+View* keypad(const QString& name, bool withValidate, bool withComma = false, bool withMinus = false);
+
+// The question-count box `boxQuestions`: buttons q05, q10, q20 under their labels t05, t10, t20.
+View* questionBox();
+// The level box `boxNiveaux`: buttons n1, n2, n3 under their labels t1, t2, t3.
+View* levelBox();
+// The level description `txt_infoNiveau` that stands beside the level box.
+TextField* levelInfo(const QSizeF& box, const QString& text);
+
+// An on/off slider centred on its origin: a track and its knob `bt`, at x -sliderKnobX when
+// off (as drawn) and +sliderKnobX when on.
+inline constexpr double sliderKnobX = 24;
+View* slider(const QString& name);
+
+void iconBackspace(Shape& s, double d, const QColor& c);
+void iconQr(Shape& s, double d, const QColor& c);
+void iconSettings(Shape& s, double d, const QColor& c);
 
 }  // namespace Kit

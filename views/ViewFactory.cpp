@@ -11,6 +11,10 @@ ViewFactory& ViewFactory::instance()
 ViewFactory::ViewFactory()
 {
     registerShellViews(*this);
+    registerResultCodeViews(*this);
+    registerServiceViews(*this);
+    registerHomeViews(*this);
+    registerMenu4Views(*this);
 }
 
 View* ViewFactory::make(const QString& name) const

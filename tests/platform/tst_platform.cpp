@@ -170,7 +170,8 @@ void TestPlatform::widthAndHeightScale()
     QCOMPARE(s->height(), 80.0);
     View parent;
     parent.add(s);
-    s->setPos(100, 0);
+    QCOMPARE(parent.localBounds().left(), -100.0);
+    s->setPos(100, 0);  // a child that moves moves its parent's bounds
     QCOMPARE(parent.width(), 200.0);
     QCOMPARE(parent.localBounds().left(), 0.0);
 }

@@ -3,6 +3,7 @@
 #include "shell/ScreenTable.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTest>
 
@@ -22,6 +23,8 @@ Driver::Driver(Options o)
     view.setFixedSize(o.stage);
     view.setSceneRect(QRectF(QPointF(0, 0), QSizeF(o.stage)));
     view.show();
+    // Keys reach the stage only through the active window.
+    QApplication::setActiveWindow(&view);
 }
 
 Driver::~Driver()
@@ -158,7 +161,13 @@ bool Driver::type(const QString& path, const QString& text)
     }
     view.setFocus();
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, viewportPoint(centreOf(field)));
-    QTest::keyClicks(view.viewport(), text);
+    // Key events with their text, so that accented letters arrive as typed.
+    for (QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(view.viewport(), &press);
+        QApplication::sendEvent(view.viewport(), &release);
+    }
     return true;
 }
 

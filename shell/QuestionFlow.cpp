@@ -1,0 +1,283 @@
+#include "shell/QuestionFlow.h"
+
+#include "shell/ConfigServices.h"
+#include "shell/CounterServices.h"
+#include "shell/ResultCodeWindow.h"
+#include "shell/ScenePrincipale.h"
+#include "views/Palette.h"
+#include "views/ViewFactory.h"
+
+QuestionFlow::~QuestionFlow()
+{
+    if (nextClick_)
+        scene.stage.disarmStageClick(nextClick_);
+}
+
+double QuestionFlow::bandHeight() const { return 0.19 * scene.hauteurScene; }
+
+void QuestionFlow::fadeOut(View* v, double seconds)
+{
+    if (v)
+        scene.tweens().to(v, seconds).alpha(0);
+}
+
+// ----------------------------------------------------------------------------- configuration
+
+void QuestionFlow::placePanel(View* panel)
+{
+    const double W = scene.largeurScene, H = scene.hauteurScene;
+    panel->fitHeight((scene.ecranLarge ? 0.8 : 0.7) * H);
+    if (panel->width() > 0.96 * W)
+        panel->fitWidth(0.96 * W);
+    panel->setPos(W / 2, (scene.ecranLarge ? 0.55 : 0.5) * H);
+}
+
+void QuestionFlow::setMenu()
+{
+    View* panel = makeView(panelName());
+    placePanel(panel);
+    scene.stage.add(panel);
+    scene.menu = panel;
+    scene.options = defaultOptions();
+    if (panel->child(u"boxQuestions"))
+        scene.config->initBoxQuestions();
+    armPanel();
+    if (View* b = panel->child(u"btClose"))
+        panelLinks_ << connect(b, &View::clicked, this, [this] { quitteConfig(); });
+    View* valider = panel->child(u"btValider");
+    for (auto group : {u"validation", u"validation22", u"validation32", u"validation51", u"validation72"})
+        if (!valider)
+            valider = panel->child(QString::fromUtf16(group) + QStringLiteral(".btValider"));
+    if (valider)
+        panelLinks_ << connect(valider, &View::clicked, this, [this] { valideConfig(); });
+}
+
+void QuestionFlow::disarmConfig()
+{
+    for (const auto& c : std::as_const(panelLinks_))
+        disconnect(c);
+    panelLinks_.clear();
+    if (scene.menu && scene.menu->child(u"boxQuestions"))
+        scene.config->deleteBoxQuestions();
+    disarmPanel();
+}
+
+void QuestionFlow::quitteConfig()
+{
+    disarmConfig();
+    fadeOut(scene.titreExo, 0.3);
+    scene.tweens().to(scene.menu, 0.3).alpha(0).onComplete([this] {
+        scene.removeField(scene.titreExo);
+        scene.removeField(scene.menu);
+        scene.showScreen(2);
+    });
+}
+
+void QuestionFlow::valideConfig()
+{
+    disarmConfig();
+    fadeOut(scene.titreExo, 0.5);
+    scene.tweens().to(scene.menu, 0.5).alpha(0).onComplete([this] {
+        scene.removeField(scene.menu);
+        const double W = scene.largeurScene, band = bandHeight();
+
+        auto* header = new Shape(QStringLiteral("shapeMenu"));
+        header->addRect(QRectF(0, 0, W, band), Palette::band);
+        header->setAlpha(0);
+        scene.stage.add(header);
+        scene.shapeMenu = header;
+        scene.tweens().to(header, 0.3).alpha(1);
+
+        View* quit = makeView(QStringLiteral("BtQuit"));
+        quit->setWidth(0.4 * band);
+        quit->setHeight(0.4 * band);
+        quit->setPos(W - quit->width(), band / 2);
+        scene.stage.add(quit);
+        scene.btQuit = quit;
+        quitLink_ = connect(quit, &View::clicked, this, [this] { quitterEnCoursExo(); });
+
+        if (TextField* t = scene.titreExo) {
+            t->setPos(0.028 * W, 0.15 * band);
+            t->setScaleXY(t->scaleX() * 0.8, t->scaleY() * 0.8);
+            scene.formatTitre.color = Palette::grey;
+            scene.formatTitre.applyTo(*t);
+            scene.tweens().to(t, 0.3).alpha(1);
+            ScenePrincipale::shadowNull(t);
+            scene.stage.bringToTop(t);
+        }
+        setExo();
+    });
+}
+
+// ------------------------------------------------------------------------------------ the run
+
+void QuestionFlow::setExo()
+{
+    const double W = scene.largeurScene, H = scene.hauteurScene, band = bandHeight();
+    prepareQuestions();
+
+    View* infos = makeView(infosName());
+    infos->setAlpha(0);
+    infos->fitHeight(band * 95.0 / 145.0);
+    infos->setPos(W / 2, 1.5 * band);
+    scene.stage.add(infos);
+    scene.infos = infos;
+    scene.compteurs->resetCompteurs(infos);
+    ScenePrincipale::shadow90(infos);
+    scene.tweens().to(infos, 0.5).alpha(1).y(band);
+
+    scene.score = 0;
+    scene.numQuestion = 0;
+
+    View* work = makeActivity();
+    const double infoH = infos->height();
+    const double centreY = (H + band + infoH) / 2;
+    const double naturalH = std::max(1.0, work->naturalHeight());
+    double k = std::min(0.96 * W / std::max(1.0, work->naturalWidth()), 0.95 * (H - band - infoH / 2) / naturalH);
+    // Centred that low, the view must still end above the stage's bottom edge.
+    k = std::min(k, 0.98 * 2 * std::min(H - centreY, centreY - band - infoH / 2) / naturalH);
+    work->setScaleXY(k);
+    work->setPos(W / 2, centreY);
+    work->setAlpha(0);
+    scene.stage.add(work);
+    scene.activite = work;
+
+    setQuestion();
+    scene.tweens().to(work, 0.6).alpha(1);
+}
+
+void QuestionFlow::setQuestion()
+{
+    ++scene.numQuestion;
+    if (scene.infos)
+        scene.compteurs->setIndexCompteur(scene.infos->child(u"compteur1"), scene.numQuestion / scene.nbQuestions,
+                                          Palette::blue, false);
+    showQuestion();
+}
+
+void QuestionFlow::concludeQuestion(double points)
+{
+    if (scene.btQuit) {
+        scene.btQuit->setEnabled(false);
+        scene.btQuit->setVisible(false);
+    }
+    scene.score += points;
+    const double rate = scene.score / scene.numQuestion;
+    if (scene.infos)
+        scene.compteurs->setIndexCompteur(scene.infos->child(u"compteur2"), rate, CounterServices::chooseColor(rate),
+                                          true);
+    // The press that validated is still down: only a later press moves on.
+    scene.clock().callLater(300, this, [this] { armNext(); });
+}
+
+void QuestionFlow::armNext()
+{
+    if (nextClick_)
+        scene.stage.disarmStageClick(nextClick_);
+    nextClick_ = scene.stage.armStageClick([this] { suite(); });
+}
+
+void QuestionFlow::suite()
+{
+    scene.stage.disarmStageClick(nextClick_);
+    nextClick_ = 0;
+    if (scene.numQuestion < scene.nbQuestions) {
+        setQuestion();
+        if (scene.btQuit) {
+            scene.btQuit->setEnabled(true);
+            scene.btQuit->setVisible(true);
+        }
+        return;
+    }
+    fadeOut(scene.btQuit, 0.3);
+    scene.tweens().to(scene.activite, 0.3).alpha(0).onComplete([this] {
+        teardownActivity();
+        scene.removeField(scene.activite);
+        disconnect(quitLink_);
+        scene.removeField(scene.btQuit);
+        bilanExo();
+    });
+}
+
+// ---------------------------------------------------------------------------------- the end
+
+void QuestionFlow::bilanExo()
+{
+    const double W = scene.largeurScene, H = scene.hauteurScene;
+    View* end = makeView(QStringLiteral("FinExo"));
+    const double infoY = scene.infos ? scene.infos->y() : bandHeight();
+    const double infoH = scene.infos ? scene.infos->height() : 0;
+    const double hauteur = H - infoY - infoH / 2;
+    end->fitHeight((scene.ecranLarge ? 0.8 : 0.75) * hauteur);
+    if (end->width() > 0.96 * W)
+        end->fitWidth(0.96 * W);
+    end->setPos(W / 2, infoY + infoH / 2 + hauteur / 2);
+    scene.stage.add(end);
+    scene.finExo = end;
+    scene.compteurs->afficheEtoileEtScore();
+    if (View* b = end->child(u"btRefaire"))
+        endLinks_ << connect(b, &View::clicked, this, [this] { refaireExo(); });
+    if (View* b = end->child(u"btQuitter"))
+        endLinks_ << connect(b, &View::clicked, this, [this] { quitterExo(); });
+    if (View* b = end->child(u"btqrcode"))
+        endLinks_ << connect(b, &View::clicked, this, [this] { scene.resultCode->openQR(); });
+}
+
+void QuestionFlow::disarmEnd()
+{
+    for (const auto& c : std::as_const(endLinks_))
+        disconnect(c);
+    endLinks_.clear();
+}
+
+void QuestionFlow::leaveEnd(bool redo)
+{
+    disarmEnd();
+    fadeOut(scene.finExo, 0.3);
+    fadeOut(scene.titreExo, 0.3);
+    fadeOut(scene.shapeMenu, 0.3);
+    scene.tweens().to(scene.infos, 0.3).alpha(0).onComplete([this, redo] {
+        scene.removeField(scene.finExo);
+        scene.removeField(scene.titreExo);
+        scene.removeField(scene.shapeMenu);
+        scene.removeField(scene.infos);
+        if (!redo) {
+            scene.showScreen(2);
+            return;
+        }
+        setMenu();
+        scene.config->setTitreConfig(titre(), Palette::green, Palette::shadowGrey);
+    });
+}
+
+void QuestionFlow::refaireExo() { leaveEnd(true); }
+
+void QuestionFlow::quitterExo() { leaveEnd(false); }
+
+// ------------------------------------------------------------------------------ quit in play
+
+void QuestionFlow::quitterEnCoursExo()
+{
+    scene.compteurs->openConfirmQuit();
+    if (View* b = scene.confirmQuit ? scene.confirmQuit->child(u"btQuitter") : nullptr)
+        confirmLink_ = connect(b, &View::clicked, this, [this] { stopExo(); });
+}
+
+void QuestionFlow::stopExo()
+{
+    disconnect(confirmLink_);
+    scene.compteurs->setCloseConfirmQuit();
+    teardownActivity();
+    disconnect(quitLink_);
+    for (View* v : {scene.activite.data(), scene.infos.data(), static_cast<View*>(scene.titreExo.data()),
+                    scene.btQuit.data()})
+        fadeOut(v, 0.3);
+    scene.tweens().to(scene.shapeMenu, 0.3).alpha(0).onComplete([this] {
+        scene.removeField(scene.activite);
+        scene.removeField(scene.infos);
+        scene.removeField(scene.titreExo);
+        scene.removeField(scene.btQuit);
+        scene.removeField(scene.shapeMenu);
+        scene.showScreen(2);
+    });
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "views/Kit.h"
+
+// Pieces every exercise's panels and work views are made of.
+namespace Kit {
+
+// A configuration panel centred on its origin: a white card, a line that says what the
+// exercise trains, the close button `btClose` at its top right and the validate button
+// `btValider` at its foot. Returns the panel; `content` is the free band between the line and
+// the validate button, in the panel's units, for the exercise's own choices.
+View* configPanel(const QSizeF& size, const QString& description, QRectF* content = nullptr);
+
+// An answer field: its box `b<n>` with the text `t<n>` centred in it, both at `at`.
+void answerField(View* parent, int n, const QPointF& at, const QSizeF& size, double px);
+
+// A large operator or sign in the band colour, centred on `at`.
+TextField* sign(View* parent, const QString& name, const QString& text, const QPointF& at, double px);
+
+}  // namespace Kit

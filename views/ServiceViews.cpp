@@ -1,0 +1,195 @@
+#include "views/Builders.h"
+#include "views/Kit.h"
+#include "views/ViewFactory.h"
+
+// The views of the shared exercise services: info bars, end panel, quit button and box, keypads.
+// All have their origin at their centre.
+
+namespace {
+
+// --------------------------------------------------------------------------------- info bars
+
+constexpr double barHeight = 145;
+constexpr double barPad = 28;
+
+// The bar's card goes under everything; it is drawn once the bar's width is known.
+Shape* barCard(View* bar)
+{
+    return bar->add(new Shape(QStringLiteral("fond")));
+}
+
+// A counter and its caption, laid from x; returns where the next piece may start.
+double addCounter(View* bar, const QString& name, const QString& caption, double x)
+{
+    const double d = barHeight * 0.76;
+    View* c = bar->add(Kit::counter(name));
+    c->fitHeight(d);
+    c->setPos(x + d / 2, barHeight / 2);
+    auto* t = bar->add(Kit::label(name + QStringLiteral("Titre"), caption, 32, Palette::band));
+    t->setPos(x + d + 16, barHeight / 2 - t->height() / 2);
+    return t->x() + t->width();
+}
+
+void addSeparator(View* bar, double x)
+{
+    bar->add(new Shape(QStringLiteral("separateur")))
+        ->addRoundedRect(QRectF(x - 1.5, barHeight * 0.22, 3, barHeight * 0.56), 1.5, Palette::light);
+}
+
+// The two counters every info bar starts with; returns the end of the second one.
+double addCounters(View* bar)
+{
+    double x = addCounter(bar, QStringLiteral("compteur1"), QStringLiteral("Question"), barPad);
+    addSeparator(bar, x + 36);
+    return addCounter(bar, QStringLiteral("compteur2"), QStringLiteral("R\u00E9ussite"), x + 72);
+}
+
+View* finishBar(View* bar, Shape* card, double width)
+{
+    card->addRoundedRect(QRectF(0, 0, width, barHeight), barHeight / 2, Palette::white);
+    return Kit::centred(bar);
+}
+
+View* infos52()
+{
+    auto* bar = new View;
+    Shape* card = barCard(bar);
+    return finishBar(bar, card, addCounters(bar) + barPad + 16);
+}
+
+// The level display: a caption and the level's number on a badge tinted in its colour.
+View* infos11()
+{
+    auto* bar = new View;
+    Shape* card = barCard(bar);
+    double x = addCounters(bar) + 36;
+    addSeparator(bar, x);
+    auto* caption = bar->add(Kit::label(QStringLiteral("nivTitre"), QStringLiteral("Niveau"), 32, Palette::band));
+    caption->setPos(x + 36, barHeight / 2 - caption->height() / 2);
+    const double side = barHeight * 0.62;
+    const QPointF at(caption->x() + caption->width() + 16, (barHeight - side) / 2);
+    bar->add(Kit::card(QStringLiteral("boxNiveau"), QSizeF(side, side), Palette::grey, side * 0.28))->setPos(at);
+    bar->add(Kit::label(QStringLiteral("niv"), QStringLiteral("1"), side * 0.6, Palette::white, QSizeF(side, side)))
+        ->setPos(at);
+    return finishBar(bar, card, at.x() + side + barPad);
+}
+
+// The folding settings panel: its button in both states, the list of settings in state 2,
+// hanging under the bar from its right end.
+View* infos22()
+{
+    auto* bar = new View;
+    Shape* card = barCard(bar);
+    const double x = addCounters(bar) + 36;
+    addSeparator(bar, x);
+    const double d = barHeight * 0.62;
+    auto* param = bar->add(new View(QStringLiteral("param")));
+    param->setStateCount(2);
+    param->add(Kit::roundButton(QStringLiteral("bt"), d, Palette::grey,
+                                [](Shape& s, double dd) { Kit::iconSettings(s, dd, Palette::white); }));
+    // In the button's units: the list hangs under the bar, its right edge under the button's.
+    const QSizeF drop(420, 150);
+    const QPointF at(d - drop.width(), (barHeight + d) / 2 + 16);
+    param->add(Kit::card(QStringLiteral("panneau"), drop, Palette::white, 28), {2})->setPos(at);
+    param->add(Kit::label(QStringLiteral("titre"), QStringLiteral("Tes r\u00E9glages"), 26, Palette::grey,
+                          QSizeF(drop.width() - 48, 40), Qt::AlignLeft | Qt::AlignVCenter),
+               {2})
+        ->setPos(at + QPointF(24, 14));
+    auto* val = param->add(Kit::label(QStringLiteral("val"), QString(), 30, Palette::band,
+                                      QSizeF(drop.width() - 48, 80), Qt::AlignLeft | Qt::AlignVCenter),
+                           {2});
+    val->setWordWrap(true);
+    val->setPos(at + QPointF(24, 56));
+    param->setPos(x + 36, (barHeight - d) / 2);
+    return finishBar(bar, card, x + 36 + d + barPad);
+}
+
+// ---------------------------------------------------------------------------------- end panel
+
+const QColor starColor = Palette::orange;
+const QColor starSlotColor{0xEC, 0xEB, 0xF1};
+
+View* finExo()
+{
+    const QSizeF size(600, 420);
+    auto* v = new View;
+    // A still card: its shadow is blurred once.
+    v->add(Kit::card(QStringLiteral("fond"), size, Palette::white, 40))->setShadow(Shadow{Palette::shadowGrey, 1, 4, 90, 3});
+    v->add(Kit::label(QStringLiteral("titre"), QStringLiteral("Exercice termin\u00E9 !"), 36, Palette::green,
+                      QSizeF(size.width(), 50)))
+        ->setY(26);
+
+    // The slots stay grey; the stars grow over them as they light up.
+    auto* stars = v->add(new View(QStringLiteral("fiveStars")));
+    const double starSize = 47, pitch = 62;
+    for (int k = 1; k <= 5; ++k)
+        stars->add(Kit::star(QStringLiteral("g%1").arg(k), starSize, starSlotColor))->setX((k - 3) * pitch);
+    for (int k = 1; k <= 5; ++k) {
+        Shape* s = stars->add(Kit::star(QStringLiteral("s%1").arg(k), starSize, starColor));
+        s->setX((k - 3) * pitch);
+        s->setScaleXY(0.4);
+    }
+    stars->setPos(size.width() / 2, 124);
+
+    v->add(Kit::label(QStringLiteral("scoreT"), QStringLiteral("0 %"), 84, Palette::band, QSizeF(400, 100)))
+        ->setPos(100, 156);
+    v->add(Kit::label(QStringLiteral("legende"), QStringLiteral("de bonnes r\u00E9ponses"), 26, Palette::grey,
+                      QSizeF(size.width(), 36)))
+        ->setY(254);
+
+    const double h = 58, gap = 16, y = 324;
+    const double wRefaire = 150, wQuitter = 150, wCode = 240;
+    double x = (size.width() - wRefaire - wQuitter - wCode - 2 * gap) / 2;
+    v->add(Kit::pillButton(QStringLiteral("btRefaire"), QStringLiteral("Refaire"), QSizeF(wRefaire, h), Palette::green))
+        ->setPos(x, y);
+    x += wRefaire + gap;
+    v->add(Kit::pillButton(QStringLiteral("btQuitter"), QStringLiteral("Quitter"), QSizeF(wQuitter, h), Palette::red))
+        ->setPos(x, y);
+    x += wQuitter + gap;
+    v->add(Kit::iconButton(QStringLiteral("btqrcode"), QStringLiteral("Code r\u00E9sultat"), QSizeF(wCode, h),
+                           Palette::blue, [](Shape& s, double d) { Kit::iconQr(s, d, Palette::white); }))
+        ->setPos(x, y);
+    return Kit::centred(v);
+}
+
+// ------------------------------------------------------------------------- quitting a run
+
+View* btQuit()
+{
+    return Kit::centred(Kit::roundButton(QStringLiteral("BtQuit"), 100, Palette::red,
+                                         [](Shape& s, double d) { Kit::iconCross(s, d, Palette::white); }));
+}
+
+View* confirmQuit()
+{
+    const QSizeF size(620, 300);
+    auto* v = new View;
+    v->add(Kit::card(QStringLiteral("fond"), size, Palette::white, 40));
+    auto* msg = v->add(Kit::label(QStringLiteral("msg"), QStringLiteral("Veux-tu vraiment quitter l'exercice ?"), 42,
+                                  Palette::band, QSizeF(size.width() - 80, 140)));
+    msg->setWordWrap(true);
+    msg->setPos(40, 30);
+    const QSizeF button(240, 74);
+    const double y = size.height() - button.height() - 34;
+    v->add(Kit::pillButton(QStringLiteral("btContinuer"), QStringLiteral("Continuer"), button, Palette::green))
+        ->setPos(size.width() / 2 - button.width() - 16, y);
+    v->add(Kit::pillButton(QStringLiteral("btQuitter"), QStringLiteral("Quitter"), button, Palette::red))
+        ->setPos(size.width() / 2 + 16, y);
+    return Kit::centred(v);
+}
+
+}  // namespace
+
+void registerServiceViews(ViewFactory& f)
+{
+    f.add(QStringLiteral("Infos52"), infos52);
+    f.add(QStringLiteral("Infos11"), infos11);
+    f.add(QStringLiteral("Infos22"), infos22);
+    f.add(QStringLiteral("FinExo"), finExo);
+    f.add(QStringLiteral("BtQuit"), btQuit);
+    f.add(QStringLiteral("ConfirmQuit"), confirmQuit);
+    f.add(QStringLiteral("ClavierNum"), [] { return Kit::keypad(QStringLiteral("ClavierNum"), false); });
+    f.add(QStringLiteral("Clavier3"), [] { return Kit::keypad(QStringLiteral("Clavier3"), true); });
+    f.add(QStringLiteral("ClavierVirgule"), [] { return Kit::keypad(QStringLiteral("ClavierVirgule"), true, true); });
+    f.add(QStringLiteral("ClavierMoins"), [] { return Kit::keypad(QStringLiteral("ClavierMoins"), true, false, true); });
+}
