@@ -50,10 +50,12 @@ void Stage::removeView(View* v)
 QList<View*> Stage::topViews() const
 {
     QList<View*> out;
-    for (QGraphicsItem* it : items(Qt::AscendingOrder))
+    for (QGraphicsItem* it : items())
         if (!it->parentItem())
             if (auto* v = qobject_cast<View*>(it->toGraphicsObject()))
                 out.append(v);
+    // Bottom first, as they are stacked.
+    std::stable_sort(out.begin(), out.end(), [](View* a, View* b) { return a->zValue() < b->zValue(); });
     return out;
 }
 

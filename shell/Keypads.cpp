@@ -175,7 +175,9 @@ void Keypads::clickToucheMoins(View* key)
     QString s = t->text();
     if (s == empty || s.size() >= scene.maxChar)
         return refuse(key);
-    t->setText(s.contains(u'-') ? s.remove(u'-') : u'-' + s);
+    // A lone sign taken away leaves an empty field, which shows the empty mark.
+    const QString next = s.contains(u'-') ? QString(s).remove(u'-') : u'-' + s;
+    t->setText(next.isEmpty() ? empty : next);
     accept(key);
 }
 

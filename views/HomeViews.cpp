@@ -602,7 +602,7 @@ void addExerciseButtons(View& panel, int menu, const QSizeF& size)
     const int cols = size.width() > 1200 && n > 6 ? 3 : 2;
     const int rows = (n + cols - 1) / cols;
     const QSizeF tile((size.width() - 2 * pad - (cols - 1) * gap) / cols,
-                      std::min(190.0, (size.height() - head - pad - (rows - 1) * gap) / rows));
+                      std::min(220.0, (size.height() - head - pad - (rows - 1) * gap) / rows));
     const double top = head + (size.height() - head - pad - rows * tile.height() - (rows - 1) * gap) / 2;
     const double px = commonSize(labels, tileTextRect(tile).size(), 30, 16);
     int rank = 0;

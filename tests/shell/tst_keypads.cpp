@@ -118,6 +118,9 @@ void TestKeypads::keySequences_data()
     QTest::newRow("sign on a full field, limit 2")
         << cm << 5 << 2 << empty << QStringList{"t5", "tMoins", "tMoins", "tDelete", "tDelete"}
         << QStringList{"5", "-5", "-5", "-", empty} << QStringList{"green", "green", "red", "delete", "delete"};
+    QTest::newRow("the sign taken off a lone sign leaves the mark")
+        << cm << 5 << 2 << empty << QStringList{"t5", "tMoins", "tDelete", "tMoins", "t3"}
+        << QStringList{"5", "-5", "-", empty, "3"} << QStringList{"green", "green", "delete", "green", "green"};
     QTest::newRow("sign counts in the length")
         << cm << 5 << 3 << empty << QStringList{"t1", "tMoins", "t2", "t3"} << QStringList{"1", "-1", "-12", "-12"}
         << QStringList{"green", "green", "green", "red"};

@@ -1,6 +1,6 @@
 // Runs a scenario on an offscreen stage, one action a line, and prints what it reads:
 //   play [--size WxH] [--seed N] [--os NAME] [FILE|-]
-// Actions: click PATH, tap PATH, press PATH, release PATH, drag PATH X Y, type PATH TEXT,
+// Actions: click PATH, clickat X Y, tap PATH, press PATH, release PATH, drag PATH X Y, type PATH TEXT,
 // advance MS, screen N (leaves home for that screen), shoot FILE.png, print PATH, fields, views. Lines starting with # are comments.
 #include "support/Driver.h"
 
@@ -88,7 +88,14 @@ int main(int argc, char** argv)
             ok = d.press(path);
         else if (action == QLatin1String("release"))
             ok = d.release(path);
-        else if (action == QLatin1String("drag")) {
+        else if (action == QLatin1String("clickat")) {
+            bool okx = false, oky = false;
+            const double x = arg.section(QLatin1Char(' '), 0, 0).toDouble(&okx);
+            const double y = arg.section(QLatin1Char(' '), 1, 1).toDouble(&oky);
+            if (!okx || !oky)
+                return fail(lineNo, QStringLiteral("clickat takes X Y"));
+            d.clickAt(QPointF(x, y));
+        } else if (action == QLatin1String("drag")) {
             bool okx = false, oky = false;
             const double x = arg.section(QLatin1Char(' '), 1, 1).toDouble(&okx);
             const double y = arg.section(QLatin1Char(' '), 2, 2).toDouble(&oky);
