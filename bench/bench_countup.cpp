@@ -6,7 +6,6 @@
 #include "views/Palette.h"
 #include "views/ViewFactory.h"
 
-#include <QApplication>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -99,13 +98,3 @@ void BM_SettledEndPanelFrame(benchmark::State& state)
 BENCHMARK(BM_SettledEndPanelFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 #include "support/Driver.h"
 #include "views/Kit.h"
 
-#include <QApplication>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -48,13 +47,3 @@ void BM_FrameOfShadowedTweenedViews(benchmark::State& state)
 BENCHMARK(BM_FrameOfShadowedTweenedViews)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

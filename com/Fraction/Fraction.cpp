@@ -1,20 +1,19 @@
 #include "com/Fraction/Fraction.h"
 
+#include "com/NumberText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <optional>
-#include <system_error>
 
 namespace {
 
-constexpr double twoPow32 = 4294967296.0;
+using numbertext::isBlank;
+using numbertext::readNumber;
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
+constexpr double twoPow32 = 4294967296.0;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -31,28 +30,6 @@ std::int32_t storeReal(double x)
     const double cut = std::fmod(std::trunc(x), twoPow32);
     const double wrapped = cut < 0 ? cut + twoPow32 : cut;
     return low32(static_cast<std::uint32_t>(wrapped));
-}
-
-// The whole text as one decimal number, blanks around it allowed; not-a-number otherwise.
-double readNumber(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    if (text.empty())
-        return 0.0;
-    if (text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-')
-            return std::numeric_limits<double>::quiet_NaN();
-    }
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [stop, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || stop != end)
-        return std::numeric_limits<double>::quiet_NaN();
-    return value;
 }
 
 // Leading blanks, an optional sign and the digits that follow; nothing when no digit comes.

@@ -1,5 +1,7 @@
 #include "com/Toolkit/Toolkit.h"
 
+#include "com/NumberText.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -8,43 +10,17 @@
 #include <iterator>
 #include <limits>
 #include <numeric>
-#include <system_error>
 
 namespace toolkit {
 
 namespace {
 
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+using numbertext::readNumber;
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 double roundHalfUp(double x) { return std::floor(x + 0.5); }
 
-// The whole text as one decimal number with a point, blanks around it allowed; the empty text
-// is 0 and anything else not-a-number.
-double readNumber(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    if (text.empty())
-        return 0.0;
-    if (text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-')
-            return notANumber;
-    }
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [stop, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || stop != end)
-        return notANumber;
-    return value;
-}
 
 double toNumber(const Valeur& v)
 {
