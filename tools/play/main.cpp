@@ -14,6 +14,17 @@
 
 namespace {
 
+// A press that no view takes is ordinary in a scenario: Qt Test's note about it is dropped.
+QtMessageHandler previous = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
+{
+    if (msg.startsWith(QLatin1String("Mouse event")) && msg.contains(QLatin1String("not accepted")))
+        return;
+    if (previous)
+        previous(type, ctx, msg);
+}
+
 int fail(int line, const QString& msg)
 {
     std::fprintf(stderr, "line %d: %s\n", line, qPrintable(msg));
@@ -36,6 +47,7 @@ QString printable(const QVariant& v)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    previous = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     Driver::Options o;
     QString file = QStringLiteral("-");
