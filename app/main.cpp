@@ -3,26 +3,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <random>
-
-namespace {
-
-// The stage keeps the size the window was given at start; on Windows, the whole screen.
-QSize stageSize(const Device& device)
-{
-    const QSize screen = device.screenSize();
-    if (device.isWindows())
-        return screen;
-    QSize s(1280, 800);
-    if (s.width() > screen.width() * 0.95 || s.height() > screen.height() * 0.9)
-        s.scale(int(screen.width() * 0.95), int(screen.height() * 0.9), Qt::KeepAspectRatio);
-    return s;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -31,10 +17,8 @@ int main(int argc, char** argv)
 
     Device device;
     Platform platform(device, std::random_device{}(), SoundBank::audioAvailable());
-    const QSize size = stageSize(device);
-    ScenePrincipale scene(platform, size);
 
-    QGraphicsView view(&scene.stage);
+    QGraphicsView view;
     view.setFrameShape(QFrame::NoFrame);
     view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -42,11 +26,26 @@ int main(int argc, char** argv)
     view.setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     view.setWindowTitle(QStringLiteral("Velmira"));
-    view.setFixedSize(size);
+    // On Windows the whole screen; elsewhere the window the system gives. The stage keeps that
+    // size for the whole run.
     if (device.isWindows())
         view.showFullScreen();
     else
-        view.show();
+        view.showMaximized();
+    // The size is known once the window shows on screen.
+    QElapsedTimer settle;
+    settle.start();
+    while (!(view.windowHandle() && view.windowHandle()->isExposed()) && settle.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents();
+    QSize size = view.viewport()->size();
+    if (size.width() < 320 || size.height() < 240) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        size = screen ? screen->availableGeometry().size() : QSize(1280, 800);
+    }
+    ScenePrincipale scene(platform, size);
+    view.setScene(&scene.stage);
+    view.setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
 
     // The one clock, ticked with the real elapsed time.
     QElapsedTimer elapsed;

@@ -40,8 +40,11 @@ public:
     static bool audioAvailable();
 
 private:
-    QSoundEffect* effect(const QString& name);
+    // Instances of one sound: effects have a few, so that a sound played again while it still
+    // plays is heard twice.
+    static constexpr int effectVoices = 3;
+    QSoundEffect* idleVoice(const QString& name);
     bool enabled_;
-    QHash<QString, QSoundEffect*> effects_;
+    QHash<QString, QList<QSoundEffect*>> voices_;
     QStringList history_;
 };

@@ -42,7 +42,6 @@ public:
     void setInput(bool on);
     bool isInput() const { return editor_ != nullptr; }
     void setMaxLength(int n) { maxLength_ = n; }
-    void setSelectable(bool on) { selectable_ = on; }
     // Gives the input the keyboard focus, the cursor at the end, and asks the platform for its
     // on-screen keyboard.
     void focusInput();
@@ -77,7 +76,6 @@ private:
     QSizeF box_;
     bool autoSize_ = false;
     bool wrap_ = false;
-    bool selectable_ = false;
     int maxLength_ = 0;
     QGraphicsTextItem* editor_ = nullptr;
     // The font that fits the box, measured once per text, box and size.

@@ -411,9 +411,12 @@ bool View::takesPresses() const
 QVariant View::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     // A child that moves changes the bounds of every view around it.
-    if (change == ItemPositionHasChanged)
+    if (change == ItemPositionHasChanged) {
         if (View* p = parentView())
             p->invalidateGeometry();
+    } else if (change == ItemChildRemovedChange || change == ItemChildAddedChange) {
+        invalidateGeometry();
+    }
     return QGraphicsObject::itemChange(change, value);
 }
 

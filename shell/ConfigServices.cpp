@@ -40,7 +40,6 @@ void ConfigServices::setTitreConfig(const QString& text, const QColor& colour, c
 {
     auto* t = new TextField(QStringLiteral("titreExo"));
     t->setAutoSize(true);
-    t->setSelectable(false);
     t->setText(text);
     scene.formatTitre.color = colour;
     scene.formatTitre.applyTo(*t);

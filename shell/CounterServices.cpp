@@ -166,8 +166,13 @@ void CounterServices::stopAffichage()
 
 void CounterServices::openConfirmQuit()
 {
-    if (scene.confirmQuit)
-        return;  // already open: one box, one veil
+    if (scene.confirmQuit) {
+        if (scene.confirmQuit->isEnabled())
+            return;  // already open: one box, one veil
+        // Still sliding away: it goes at once and a new one opens.
+        scene.removeField(scene.confirmQuit);
+        scene.removeField(closingVeil_);
+    }
     View* box = makeView(QStringLiteral("ConfirmQuit"));
     scene.confirmQuit = box;
     box->fitHeight((scene.ecranXLarge ? 0.45 : 0.29) * scene.hauteurScene);
@@ -189,7 +194,10 @@ void CounterServices::setCloseConfirmQuit()
     View* box = scene.confirmQuit;
     if (!box)
         return;
+    // Its buttons answer no more while it slides away.
+    box->setEnabled(false);
     QPointer<View> veil = scene.fondTrans;
+    closingVeil_ = veil;
     if (veil)
         scene.tweens().to(veil, 0.3).alpha(0);
     scene.tweens().to(box, 0.5).alpha(0).y(0).onComplete([this, veil]() mutable {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QPainterPath>
 
 class ScenePrincipale;
@@ -42,4 +43,5 @@ private:
     ScenePrincipale& scene;
     quint64 countUpFrame_ = 0;
     QMetaObject::Connection continuer_;
+    QPointer<View> closingVeil_;  // the veil of a box sliding away
 };

@@ -233,6 +233,7 @@ void HomeScreen::addMore()
     showMore = makeView(scene.ecranLarge ? QStringLiteral("AllAppsX") : QStringLiteral("AllApps"));
     const double full = std::min(0.95 * scene.largeurScene / showMore->naturalWidth(),
                                  0.95 * scene.hauteurScene / showMore->naturalHeight());
+    moreScale_ = full;
     showMore->setScaleXY(full / 2);
     showMore->setPos(moreCorner(full / 2));
     showMore->setAlpha(0);
@@ -250,7 +251,8 @@ void HomeScreen::quitteMoreAppli()
 {
     disarm(moreArmed_);
     scene.tweens().to(scene.fondTrans, 0.5).alpha(0.5);
-    const double half = showMore->scaleX() / 2;
+    // Half of the full size, even when closed while it is still growing.
+    const double half = moreScale_ / 2;
     const QPointF corner = moreCorner(half);
     scene.tweens()
         .to(showMore, 0.3)

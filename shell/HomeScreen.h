@@ -72,4 +72,5 @@ private:
     Connections menuAppArmed_;
     std::map<int, Connections> panelArmed_;  // by menu
     Connections moreArmed_;
+    double moreScale_ = 1;  // the more-apps panel's full size
 };

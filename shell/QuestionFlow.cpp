@@ -4,6 +4,7 @@
 #include "shell/CounterServices.h"
 #include "shell/ResultCodeWindow.h"
 #include "shell/ScenePrincipale.h"
+#include "shell/ScreenTable.h"
 #include "views/Palette.h"
 #include "views/ViewFactory.h"
 
@@ -41,13 +42,21 @@ void QuestionFlow::setMenu()
     scene.options = defaultOptions();
     if (panel->child(u"boxQuestions"))
         scene.config->initBoxQuestions();
+    if (panel->child(u"boxNiveaux"))
+        scene.config->initBoxNiveau();
     armPanel();
     if (View* b = panel->child(u"btClose"))
         panelLinks_ << connect(b, &View::clicked, this, [this] { quitteConfig(); });
     View* valider = panel->child(u"btValider");
-    for (auto group : {u"validation", u"validation22", u"validation32", u"validation51", u"validation72"})
-        if (!valider)
-            valider = panel->child(QString::fromUtf16(group) + QStringLiteral(".btValider"));
+    for (auto name : {u"validation", u"validation22", u"validation32", u"validation51", u"validation72"}) {
+        View* group = panel->child(name);
+        if (!group)
+            continue;
+        valider = group->child(u"btValider");
+        // While it shows, the cover over the button takes the press.
+        if (View* cover = group->child(u"noValide"))
+            cover->setCatchesMouse(true);
+    }
     if (valider)
         panelLinks_ << connect(valider, &View::clicked, this, [this] { valideConfig(); });
 }
@@ -59,6 +68,8 @@ void QuestionFlow::disarmConfig()
     panelLinks_.clear();
     if (scene.menu && scene.menu->child(u"boxQuestions"))
         scene.config->deleteBoxQuestions();
+    if (scene.menu && scene.menu->child(u"boxNiveaux"))
+        scene.config->deleteBoxNiveau();
     disarmPanel();
 }
 
@@ -245,8 +256,10 @@ void QuestionFlow::leaveEnd(bool redo)
             scene.showScreen(2);
             return;
         }
+        // The panel again, under the title its screen gives it.
         setMenu();
-        scene.config->setTitreConfig(titre(), Palette::green, Palette::shadowGrey);
+        if (const ScreenTable::Row* r = ScreenTable::rowFor(scene.idExo); r && !r->title.isEmpty())
+            scene.config->setTitreConfig(r->title, r->titleColour, r->shadowColour);
     });
 }
 
@@ -258,6 +271,7 @@ void QuestionFlow::quitterExo() { leaveEnd(false); }
 
 void QuestionFlow::quitterEnCoursExo()
 {
+    disconnect(confirmLink_);
     scene.compteurs->openConfirmQuit();
     if (View* b = scene.confirmQuit ? scene.confirmQuit->child(u"btQuitter") : nullptr)
         confirmLink_ = connect(b, &View::clicked, this, [this] { stopExo(); });
@@ -273,6 +287,9 @@ void QuestionFlow::stopExo()
                     scene.btQuit.data()})
         fadeOut(v, 0.3);
     scene.tweens().to(scene.shapeMenu, 0.3).alpha(0).onComplete([this] {
+        // The box may still be sliding away: nothing of the run stays over the home screen.
+        scene.removeField(scene.confirmQuit);
+        scene.removeField(scene.fondTrans);
         scene.removeField(scene.activite);
         scene.removeField(scene.infos);
         scene.removeField(scene.titreExo);

@@ -36,7 +36,6 @@ public:
 protected:
     // --- What each exercise supplies ----------------------------------------------------
     virtual QString panelName() const = 0;
-    virtual QString titre() const = 0;
     virtual QVariantList defaultOptions() const = 0;
     virtual QString infosName() const = 0;
     // Draws the whole question list when the run starts (most exercises).

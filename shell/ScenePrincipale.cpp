@@ -36,7 +36,6 @@ ScenePrincipale::~ScenePrincipale()
 {
     // Exercises hold views of the stage: they go first.
     exercice_.reset();
-    myTimer.reset();
     stage.clear();
 }
 
@@ -119,10 +118,13 @@ void ScenePrincipale::exitAppli() { device().quit(); }
 
 void ScenePrincipale::start_chrono(View* view)
 {
-    myTimer = std::make_unique<Timer>(clock(), 1000);
+    // A new timer; one already in the field stays with its owner.
+    myTimer = new Timer(clock(), 1000, 0, view ? static_cast<QObject*>(view) : this);
     myTimer->start();
-    if (view)
-        chronoFrame_ = clock().onFrame(view, [this, v = QPointer<View>(view)] { writeChrono(v); });
+    if (!view)
+        return;
+    clock().cancel(chronoFrames_[view]);
+    chronoFrames_[view] = clock().onFrame(view, [this, v = QPointer<View>(view)] { writeChrono(v); });
 }
 
 void ScenePrincipale::writeChrono(View* view)
@@ -138,8 +140,10 @@ void ScenePrincipale::stop_chrono(View* view)
     writeChrono(view);
     if (myTimer)
         myTimer->stop();
-    clock().cancel(chronoFrame_);
-    chronoFrame_ = 0;
+    if (auto it = chronoFrames_.find(view); it != chronoFrames_.end()) {
+        clock().cancel(it->second);
+        chronoFrames_.erase(it);
+    }
 }
 
 QString ScenePrincipale::formatTime(double seconds)
@@ -147,7 +151,8 @@ QString ScenePrincipale::formatTime(double seconds)
     duree = seconds;
     if (!(seconds >= 0) || !std::isfinite(seconds))
         return QStringLiteral("00:00");
-    const long long s = static_cast<long long>(std::floor(seconds));
+    // Far beyond any run, but never past what the integer holds.
+    const long long s = static_cast<long long>(std::floor(std::min(seconds, 1e15)));
     const long long h = s / 3600, m = (s % 3600) / 60, sec = s % 60;
     auto two = [](long long v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); };
     return h > 0 ? two(h) + u':' + two(m) + u':' + two(sec) : two(m) + u':' + two(sec);
@@ -250,31 +255,23 @@ void ScenePrincipale::writeFractionSimple63(View* view, const QVariant& numerato
     writeFractionSimple(view, numerator, denominator);
 }
 
-void ScenePrincipale::addShapeCalcul()
+void ScenePrincipale::placeShapeCalcul(double left, double top, double extraWidth, double extraHeight)
 {
     if (!affichage)
         return;
     if (!shape)
         shape = new Shape(QStringLiteral("shape"));
     shape->clear();
-    shape->addRoundedRect(QRectF(affichage->x() - 40, affichage->y() - 30, affichage->width() + 80, affichage->height() + 50),
+    shape->addRoundedRect(QRectF(affichage->x() - left, affichage->y() - top, affichage->width() + extraWidth,
+                                 affichage->height() + extraHeight),
                           12.5, Palette::grey, {}, 0, 0.1);
     stage.add(shape.data());
     stage.bringToTop(affichage);
 }
 
-void ScenePrincipale::addShapeCalcul2()
-{
-    if (!affichage)
-        return;
-    if (!shape)
-        shape = new Shape(QStringLiteral("shape"));
-    shape->clear();
-    shape->addRoundedRect(QRectF(affichage->x() - 20, affichage->y() - 15, affichage->width() + 60, affichage->height() + 25),
-                          12.5, Palette::grey, {}, 0, 0.1);
-    stage.add(shape.data());
-    stage.bringToTop(affichage);
-}
+void ScenePrincipale::addShapeCalcul() { placeShapeCalcul(40, 30, 80, 50); }
+
+void ScenePrincipale::addShapeCalcul2() { placeShapeCalcul(20, 15, 60, 25); }
 
 // -------------------------------------------------------------------------------- field access
 
@@ -292,13 +289,6 @@ View* ScenePrincipale::viewField(const QString& name) const
 {
     auto it = viewFields_.find(name);
     return it == viewFields_.end() ? nullptr : it.value()();
-}
-
-QStringList ScenePrincipale::viewFieldNames() const
-{
-    QStringList n = viewFields_.keys();
-    n.sort();
-    return n;
 }
 
 QVariantMap ScenePrincipale::fields() const

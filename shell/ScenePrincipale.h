@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QVariantList>
 
+#include <map>
 #include <memory>
 
 class ConfigServices;
@@ -98,7 +99,8 @@ public:
     QVariantList arrayF;
     QPointer<TextField> textCible;
     int maxChar = 2;
-    std::unique_ptr<Timer> myTimer;
+    // The shared timer; it belongs to whoever started it (the chronometer's to its view).
+    QPointer<Timer> myTimer;
     double duree = 0;
     std::vector<double> arrayPoints;
     QString myFont;
@@ -160,7 +162,6 @@ public:
     // Views and values by field name, for the scenario driver and tools/play.
     void registerViewField(const QString& name, std::function<View*()> get);
     View* viewField(const QString& name) const;
-    QStringList viewFieldNames() const;
     QVariantMap fields() const;
     void registerValueField(const QString& name, std::function<QVariant()> get);
 
@@ -172,5 +173,6 @@ private:
     std::unique_ptr<Exercise> exercice_;
     QHash<QString, std::function<View*()>> viewFields_;
     QHash<QString, std::function<QVariant()>> valueFields_;
-    Clock::Handle chronoFrame_ = 0;
+    std::map<const View*, Clock::Handle> chronoFrames_;  // the time shown on each band
+    void placeShapeCalcul(double left, double top, double extraWidth, double extraHeight);
 };

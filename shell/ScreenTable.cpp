@@ -12,54 +12,54 @@ using B = ScreenTable::Backdrop;
 const QColor titleGreen = Palette::green;
 const QColor titleShadow = Palette::shadowGrey;
 
-ScreenTable::Row titled(int screen, int menu, const char* id, const QString& title)
+ScreenTable::Row titled(int screen, const char* id, const QString& title)
 {
-    return {screen, menu, QString::fromLatin1(id), B::None, {}, false, title, titleGreen, titleShadow};
+    return {screen, QString::fromLatin1(id), B::None, {}, false, title, titleGreen, titleShadow};
 }
 
-ScreenTable::Row game(int screen, int menu, const char* id, QColor colour, bool transparent)
+ScreenTable::Row game(int screen, const char* id, QColor colour, bool transparent)
 {
-    return {screen, menu, QString::fromLatin1(id), B::Shape, colour, transparent, {}, {}, {}};
+    return {screen, QString::fromLatin1(id), B::Shape, colour, transparent, {}, {}, {}};
 }
 }  // namespace
 
 const std::vector<ScreenTable::Row>& ScreenTable::rows()
 {
     static const std::vector<Row> table = {
-        titled(5, 2, "Ex.11", QStringLiteral("Fractions et situations de partage")),
-        {6, 2, QStringLiteral("Ex.12"), B::Pizza},
-        {7, 2, QStringLiteral("Ex.13"), B::Space, {}, false, QStringLiteral("Ravud Udozudovi"), QColor(0xFFFFFF),
+        titled(5, "Ex.11", QStringLiteral("Fractions et situations de partage")),
+        {6, QStringLiteral("Ex.12"), B::Pizza},
+        {7, QStringLiteral("Ex.13"), B::Space, {}, false, QStringLiteral("Ravud Udozudovi"), QColor(0xFFFFFF),
          QColor(0x2E1F4C)},
-        titled(8, 2, "Ex.14", QStringLiteral("Partages, fractions impropres et fractions mixtes")),
-        titled(10, 4, "Ex.21", QStringLiteral("Fraction quotient")),
-        titled(11, 4, "Ex.22", QStringLiteral("Décomposition d'une fraction")),
-        titled(12, 4, "Ex.23", QStringLiteral("Écriture décimale d'une fraction")),
-        game(13, 4, "Ex.24", Palette::band, true),
-        titled(15, 4, "Ex.31", QStringLiteral("Repérage sur une demi-droite graduée")),
-        titled(16, 4, "Ex.32", QStringLiteral("Encadrement par 2 entiers consécutifs")),
-        titled(17, 4, "Ex.33", QStringLiteral("Ranger par ordre croissant ou décroissant")),
-        titled(18, 4, "Ex.34", QStringLiteral("Comparaison de fractions (par rapport à l'unité)")),
-        titled(19, 4, "Ex.35", QStringLiteral("Comparaison de fractions (dénominateurs multiples)")),
-        titled(25, 5, "Ex.51", QStringLiteral("Simplifications (avec tables)")),
-        titled(26, 5, "Ex.52", QStringLiteral("Simplifications (avec décompositions)")),
-        titled(27, 5, "Ex.53", QStringLiteral("Fractions égales et produits en croix ")),
-        titled(28, 5, "Ex.54", QStringLiteral("Quatrième proportionelle")),
-        game(29, 5, "Ex.55", QColor(0xFCBAE0), false),
-        game(30, 5, "Ex.56", Palette::band, true),
-        titled(31, 3, "Ex.71", QStringLiteral("Fractions décimales et fractions du cube unité")),
-        titled(32, 3, "Ex.72", QStringLiteral("Décomposition d'une fraction décimale")),
-        titled(33, 3, "Ex.73", QStringLiteral("Écrire sous la forme d'une fraction décimale")),
-        titled(34, 3, "Ex.74", QStringLiteral("Encadrement par 2 entiers consécutifs")),
-        titled(35, 3, "Ex.75", QStringLiteral("Fractions décimales et écritures décimales")),
-        titled(36, 3, "Ex.76", QStringLiteral("Écrire sous la forme d'une seule fraction décimale")),
-        game(37, 3, "Ex.77", Palette::band, false),
-        game(38, 3, "Ex.78", Palette::band, false),
-        titled(40, 6, "Ex.61", QStringLiteral("Fraction d'une quantité ")),
-        titled(41, 6, "Ex.62", QStringLiteral("Fraction d'un nombre")),
-        titled(42, 6, "Ex.63", QStringLiteral("Additions et soustractions")),
-        titled(43, 6, "Ex.64", QStringLiteral("Multiplications et divisions")),
-        game(45, 6, "Ex.66", Palette::band, false),
-        titled(46, 6, "Ex.67", QStringLiteral("Domino Fractions")),
+        titled(8, "Ex.14", QStringLiteral("Partages, fractions impropres et fractions mixtes")),
+        titled(10, "Ex.21", QStringLiteral("Fraction quotient")),
+        titled(11, "Ex.22", QStringLiteral("Décomposition d'une fraction")),
+        titled(12, "Ex.23", QStringLiteral("Écriture décimale d'une fraction")),
+        game(13, "Ex.24", Palette::band, true),
+        titled(15, "Ex.31", QStringLiteral("Repérage sur une demi-droite graduée")),
+        titled(16, "Ex.32", QStringLiteral("Encadrement par 2 entiers consécutifs")),
+        titled(17, "Ex.33", QStringLiteral("Ranger par ordre croissant ou décroissant")),
+        titled(18, "Ex.34", QStringLiteral("Comparaison de fractions (par rapport à l'unité)")),
+        titled(19, "Ex.35", QStringLiteral("Comparaison de fractions (dénominateurs multiples)")),
+        titled(25, "Ex.51", QStringLiteral("Simplifications (avec tables)")),
+        titled(26, "Ex.52", QStringLiteral("Simplifications (avec décompositions)")),
+        titled(27, "Ex.53", QStringLiteral("Fractions égales et produits en croix ")),
+        titled(28, "Ex.54", QStringLiteral("Quatrième proportionelle")),
+        game(29, "Ex.55", QColor(0xFCBAE0), false),
+        game(30, "Ex.56", Palette::band, true),
+        titled(31, "Ex.71", QStringLiteral("Fractions décimales et fractions du cube unité")),
+        titled(32, "Ex.72", QStringLiteral("Décomposition d'une fraction décimale")),
+        titled(33, "Ex.73", QStringLiteral("Écrire sous la forme d'une fraction décimale")),
+        titled(34, "Ex.74", QStringLiteral("Encadrement par 2 entiers consécutifs")),
+        titled(35, "Ex.75", QStringLiteral("Fractions décimales et écritures décimales")),
+        titled(36, "Ex.76", QStringLiteral("Écrire sous la forme d'une seule fraction décimale")),
+        game(37, "Ex.77", Palette::band, false),
+        game(38, "Ex.78", Palette::band, false),
+        titled(40, "Ex.61", QStringLiteral("Fraction d'une quantité ")),
+        titled(41, "Ex.62", QStringLiteral("Fraction d'un nombre")),
+        titled(42, "Ex.63", QStringLiteral("Additions et soustractions")),
+        titled(43, "Ex.64", QStringLiteral("Multiplications et divisions")),
+        game(45, "Ex.66", Palette::band, false),
+        titled(46, "Ex.67", QStringLiteral("Domino Fractions")),
     };
     return table;
 }
@@ -68,6 +68,14 @@ const ScreenTable::Row* ScreenTable::row(int screen)
 {
     for (const Row& r : rows())
         if (r.screen == screen)
+            return &r;
+    return nullptr;
+}
+
+const ScreenTable::Row* ScreenTable::rowFor(const QString& idExo)
+{
+    for (const Row& r : rows())
+        if (r.idExo == idExo)
             return &r;
     return nullptr;
 }
@@ -97,7 +105,8 @@ void ScreenTable::layBackdrop(const Row& r)
         const double k = std::max(scene.largeurScene / std::max(1.0, back->naturalWidth()),
                                   scene.hauteurScene / std::max(1.0, back->naturalHeight()));
         back->setScaleXY(k);
-        back->setPos((scene.largeurScene - back->width()) / 2, (scene.hauteurScene - back->height()) / 2);
+        const QPointF centre = back->localBounds().center() * k;
+        back->setPos(scene.largeurScene / 2 - centre.x(), scene.hauteurScene / 2 - centre.y());
         scene.stage.add(back);
         scene.background2 = back;
         return;

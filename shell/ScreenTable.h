@@ -14,7 +14,6 @@ public:
     enum class Backdrop { None, Pizza, Space, Shape };
     struct Row {
         int screen;
-        int menu;
         QString idExo;
         Backdrop backdrop = Backdrop::None;
         QColor backdropColour = {};
@@ -28,6 +27,7 @@ public:
 
     static const std::vector<Row>& rows();
     static const Row* row(int screen);
+    static const Row* rowFor(const QString& idExo);
     // The 25 primes from 2 to 97.
     static const std::vector<int>& smallPrimes();
 

@@ -123,10 +123,8 @@ View* codeQR()
 
     v->onState = [nom, prenom, alerte](View&, int state) {
         const int i = state == 2 ? 1 : 0;
-        for (TextField* f : {nom, prenom}) {
+        for (TextField* f : {nom, prenom})
             f->setInput(i == 0);
-            f->setSelectable(i == 0);
-        }
         placeName(nom, nomPlaces[i]);
         placeName(prenom, prenomPlaces[i]);
         if (i == 0) {

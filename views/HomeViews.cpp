@@ -770,8 +770,9 @@ const App apps[] = {
     {QStringLiteral("Symétrie"), Icon::Mirror},
     {QStringLiteral("Divisions"), QStringLiteral("÷")},
     {QStringLiteral("Additions"), QStringLiteral("+")},
-    {QStringLiteral("Le calendrier"), Icon::Calendar},
-    {QStringLiteral("Les durées"), Icon::Hourglass},
+    // One app with two parts: both cards open its page.
+    {QStringLiteral("Le temps : les dates"), Icon::Calendar},
+    {QStringLiteral("Le temps : les durées"), Icon::Hourglass},
     {QStringLiteral("Carnet de calcul"), Icon::Notebook},
     {QStringLiteral("Les solides"), Icon::Cube},
     {QStringLiteral("Repérage"), Icon::Grid},

@@ -254,7 +254,7 @@ View* counter(const QString& name)
     roue->setMask(masque);
     const double hub = r * 0.74;
     c->add(new Shape(QStringLiteral("centre")))->addEllipse(QRectF(-hub, -hub, 2 * hub, 2 * hub), Palette::white);
-    const QSizeF box(hub * 2, hub);
+    const QSizeF box(hub * 1.6, hub);
     c->add(label(QStringLiteral("val"), QString(), r * 0.48, Palette::band, box))
         ->setPos(-box.width() / 2, -box.height() / 2);
     return c;

@@ -17,34 +17,48 @@ View* menu21()
     return v;
 }
 
-// A statement "t1 ÷ t2 = t4 / t3" laid out from its left end, with the field prefix given.
-void quotientStatement(View* v, const QString& prefix, const QPointF& origin, const QSizeF& fieldSize, double px)
+// The statement "t1 ÷ t2 = t4 / t3" laid out from its left end on its middle line: answer fields
+// for the prefix "t", plain texts otherwise (the correction's "c"), shown in `states`.
+constexpr double statementGap = 0.28;  // of a field's width
+
+double statementWidth(double fieldWidth) { return fieldWidth * (3.2 + 4 * statementGap); }
+
+void quotientStatement(View* v, const QString& prefix, const QPointF& origin, const QSizeF& fieldSize, double px,
+                       std::initializer_list<int> states = {})
 {
-    const double gap = fieldSize.width() * 0.28;
+    const double gap = fieldSize.width() * statementGap;
+    auto place = [&](View* child, const QPointF& at) {
+        v->addChildView(child, states);
+        child->setPos(at);
+    };
     auto fieldAt = [&](int n, const QPointF& at) {
         if (prefix == QLatin1String("t")) {
-            auto* frame = v->add(Kit::card(QStringLiteral("cadre%1").arg(n), fieldSize + QSizeF(8, 8), QColor(0xDA, 0xD8, 0xE3),
-                                           fieldSize.height() * 0.24));
-            frame->setPos(at - QPointF(4, 4));
+            place(Kit::card(QStringLiteral("cadre%1").arg(n), fieldSize + QSizeF(8, 8), QColor(0xDA, 0xD8, 0xE3),
+                            fieldSize.height() * 0.24),
+                  at - QPointF(4, 4));
             Kit::answerField(v, n, at, fieldSize, px);
         } else {
-            auto* c = v->add(Kit::label(QStringLiteral("%1%2").arg(prefix).arg(n), QString(), px, Palette::band, fieldSize));
-            c->setPos(at);
+            place(Kit::label(QStringLiteral("%1%2").arg(prefix).arg(n), QString(), px, Palette::band, fieldSize), at);
         }
+    };
+    auto signAt = [&](const QString& name, const QString& text, double x) {
+        const QSizeF box(px * 1.2, px * 1.4);
+        place(Kit::label(prefix + name, text, px, Palette::band, box), QPointF(x - box.width() / 2, origin.y() - box.height() / 2));
     };
     const double midY = origin.y();
     double x = origin.x();
     fieldAt(1, QPointF(x, midY - fieldSize.height() / 2));
     x += fieldSize.width() + gap;
-    Kit::sign(v, prefix + QStringLiteral("Div"), QStringLiteral("÷"), QPointF(x - gap / 2 + gap / 2, midY), px);
+    signAt(QStringLiteral("Div"), QStringLiteral("÷"), x);
     x += gap;
     fieldAt(2, QPointF(x, midY - fieldSize.height() / 2));
     x += fieldSize.width() + gap;
-    Kit::sign(v, prefix + QStringLiteral("Egal"), QStringLiteral("="), QPointF(x, midY), px);
+    signAt(QStringLiteral("Egal"), QStringLiteral("="), x);
     x += gap;
     const double barW = fieldSize.width() * 1.2;
-    auto* bar = v->add(new Shape(prefix + QStringLiteral("Barre")));
-    bar->addRoundedRect(QRectF(x, midY - 4, barW, 8), 4, Palette::band);
+    auto* bar = new Shape(prefix + QStringLiteral("Barre"));
+    bar->addRoundedRect(QRectF(0, -4, barW, 8), 4, Palette::band);
+    place(bar, QPointF(x, midY));
     const double fx = x + (barW - fieldSize.width()) / 2;
     fieldAt(4, QPointF(fx, midY - 14 - fieldSize.height()));
     fieldAt(3, QPointF(fx, midY + 14));
@@ -81,9 +95,9 @@ View* exo21()
     auto* titre = correction->add(Kit::label(QStringLiteral("titre"), QStringLiteral("Une bonne réponse :"), 32,
                                              Palette::band, QSizeF(panel.width() - 40, 60)), {2});
     titre->setPos(20, 50);
-    auto* model = correction->add(new View(QStringLiteral("modele")), {2});
-    quotientStatement(model, QStringLiteral("c"), QPointF(0, 0), QSizeF(70, 60), 44);
-    model->setPos(panel.width() / 2 - model->naturalWidth() / 2 - model->localBounds().left(), 250);
+    const QSizeF small(70, 60);
+    quotientStatement(correction, QStringLiteral("c"), QPointF(panel.width() / 2 - statementWidth(small.width()) / 2, 290),
+                      small, 44, {2});
     auto* suite = correction->add(Kit::label(QStringLiteral("suite"), QStringLiteral("Clique pour continuer."), 26,
                                              Palette::grey, QSizeF(panel.width() - 40, 50)), {1, 2});
     suite->setPos(20, panel.height() - 90);

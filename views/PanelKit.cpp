@@ -14,7 +14,7 @@ View* configPanel(const QSizeF& size, const QString& description, QRectF* conten
     auto* line = v->add(label(QStringLiteral("description"), description, 30, Palette::band,
                               QSizeF(size.width() - 2 * pad - 120, 110)));
     line->setWordWrap(true);
-    line->setPos(topLeft + QPointF(pad, pad - 10));
+    line->setPos(topLeft + QPointF(pad + 60, pad - 10));  // centred, clear of the close button
 
     const double d = 84;
     auto* close = v->add(roundButton(QStringLiteral("btClose"), d, Palette::red,
@@ -38,14 +38,6 @@ void answerField(View* parent, int n, const QPointF& at, const QSizeF& size, dou
     auto* t = parent->add(label(QStringLiteral("t%1").arg(n), QStringLiteral("..."), px, Palette::white, size));
     t->setPos(at);
     t->setHitMargin(8);
-}
-
-TextField* sign(View* parent, const QString& name, const QString& text, const QPointF& at, double px)
-{
-    const QSizeF box(px * 1.2, px * 1.4);
-    auto* t = parent->add(label(name, text, px, Palette::band, box));
-    t->setPos(at - QPointF(box.width() / 2, box.height() / 2));
-    return t;
 }
 
 }  // namespace Kit

@@ -14,7 +14,4 @@ View* configPanel(const QSizeF& size, const QString& description, QRectF* conten
 // An answer field: its box `b<n>` with the text `t<n>` centred in it, both at `at`.
 void answerField(View* parent, int n, const QPointF& at, const QSizeF& size, double px);
 
-// A large operator or sign in the band colour, centred on `at`.
-TextField* sign(View* parent, const QString& name, const QString& text, const QPointF& at, double px);
-
 }  // namespace Kit

@@ -161,6 +161,10 @@ void Exercise21::valideRep21()
     if (View* m = work->child(u"msg"))
         m->setVisible(false);
     disconnect(validateLink_);
+    // The correction's colours stay until the next question hooks the fields again.
+    for (const auto& c : std::as_const(fieldLinks_))
+        disconnect(c);
+    fieldLinks_.clear();
     keypad->setVisible(false);
 
     const ex21::Question& q = current();
@@ -174,12 +178,12 @@ void Exercise21::valideRep21()
     } else {
         correction->gotoState(2);
         for (int i = 1; i <= 4; ++i) {
-            auto* c = correction->childAs<TextField>(QStringLiteral("modele.c%1").arg(i));
+            auto* c = correction->childAs<TextField>(QStringLiteral("c%1").arg(i));
             c->setText(QString::number(ex21::expected(q, i)));
             c->setTint(Palette::band);
         }
         for (int blank : q.blanks) {
-            scene.tweens().to(correction->child(QStringLiteral("modele.c%1").arg(blank)), 0.3).tint(Palette::fieldRight);
+            scene.tweens().to(correction->child(QStringLiteral("c%1").arg(blank)), 0.3).tint(Palette::fieldRight);
             const bool match = values[size_t(blank - 1)].toInt() == ex21::expected(q, blank);
             scene.tweens().to(field(blank), 0.3).tint(match ? Palette::fieldRight : Palette::red);
         }

@@ -41,7 +41,6 @@ public:
 
 protected:
     QString panelName() const override { return QStringLiteral("Menu21"); }
-    QString titre() const override { return QStringLiteral("Fraction quotient"); }
     QVariantList defaultOptions() const override { return {0, 10}; }
     QString infosName() const override { return QStringLiteral("Infos52"); }
     void prepareQuestions() override { choixFractions21(); }

@@ -19,6 +19,8 @@ private slots:
     void check_data();
     void check();
     void playedFromHomeToEnd();
+    void closingQuitBoxIsInert();
+    void correctionColoursStayUntilNext();
     void leavingMidRunLeavesOnlyHome_data();
     void leavingMidRunLeavesOnlyHome();
 
@@ -160,8 +162,8 @@ void TestExercise21::playedFromHomeToEnd()
     QVERIFY(d.click(QStringLiteral("activite.clavier10.tValide")));
     d.advance(400);
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 2);
-    QCOMPARE(d.text(QStringLiteral("activite.correction.modele.c1")), QString::number(a2));
-    QCOMPARE(d.text(QStringLiteral("activite.correction.modele.c3")), QString::number(b2));
+    QCOMPARE(d.text(QStringLiteral("activite.correction.c1")), QString::number(a2));
+    QCOMPARE(d.text(QStringLiteral("activite.correction.c3")), QString::number(b2));
     QCOMPARE(d.find(QStringLiteral("activite.t2"))->tintColor(), Palette::fieldRight);
     QCOMPARE(d.find(QStringLiteral("activite.t4"))->tintColor(), Palette::red);
     QCOMPARE(d.scene.score, 1.0);
@@ -247,6 +249,45 @@ void TestExercise21::playedFromHomeToEnd()
     QCOMPARE(d.callsPending(), 0);
     QCOMPARE(d.frameCallbacks(), 0);
     QCOMPARE(d.scene.stage.armedStageClicks(), 0);
+}
+
+void TestExercise21::closingQuitBoxIsInert()
+{
+    Driver d({QSize(1280, 800), 3, QStringLiteral("Linux")});
+    enterExercise(d, 5);
+    QVERIFY(d.click(QStringLiteral("btQuit")));
+    d.advance(400);
+    QVERIFY(d.click(QStringLiteral("confirmQuit.btContinuer")));
+    d.advance(100);
+    // Sliding away, the box answers no more.
+    d.click(QStringLiteral("confirmQuit.btQuitter"));
+    d.advance(50);
+    QCOMPARE(d.scene.screen(), 10);
+    // The quit button pressed again before it is gone opens a box that works.
+    d.advance(250);
+    QVERIFY(d.click(QStringLiteral("btQuit")));
+    d.advance(400);
+    QVERIFY(d.visible(QStringLiteral("confirmQuit")));
+    QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
+    d.advance(350);
+    QCOMPARE(d.scene.screen(), 2);
+    QVERIFY(!d.scene.confirmQuit && !d.scene.fondTrans);  // nothing of the run over the home screen
+}
+
+void TestExercise21::correctionColoursStayUntilNext()
+{
+    Driver d({QSize(1024, 768), 9, QStringLiteral("Linux")});
+    enterExercise(d, 5);
+    auto* ex = static_cast<Exercise21*>(d.scene.exercice());
+    const auto q = ex->questions()[0];
+    answer(d, QString::number(q.b == 1 ? 3 : 1), QString::number(q.a == 1 ? 3 : 1));
+    QVERIFY(d.click(QStringLiteral("activite.clavier10.tValide")));
+    d.advance(150);
+    d.click(QStringLiteral("activite.t3"));  // before a click may move on
+    d.advance(400);
+    QCOMPARE(d.scene.numQuestion, 1);
+    QCOMPARE(d.find(QStringLiteral("activite.t3"))->tintColor(), Palette::red);
+    QCOMPARE(d.find(QStringLiteral("activite.t4"))->tintColor(), Palette::red);
 }
 
 void TestExercise21::leavingMidRunLeavesOnlyHome_data()

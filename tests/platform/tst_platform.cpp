@@ -174,6 +174,13 @@ void TestPlatform::widthAndHeightScale()
     s->setPos(100, 0);  // a child that moves moves its parent's bounds
     QCOMPARE(parent.width(), 200.0);
     QCOMPARE(parent.localBounds().left(), 0.0);
+    auto* far = parent.add(new Shape(QStringLiteral("far")));
+    far->addRect(QRectF(0, 0, 10, 10), Qt::red);
+    far->setPos(400, 0);
+    QCOMPARE(parent.width(), 410.0);
+    far->setParentItem(nullptr);  // a child that leaves takes its place with it
+    delete far;
+    QCOMPARE(parent.width(), 200.0);
 }
 
 void TestPlatform::tintComposesWithAncestors()

@@ -135,10 +135,22 @@ void TestScene::chronometerOverSimulatedTime()
     d.scene.stop_chrono(band);
     QCOMPARE(d.scene.duree, 62.0);
     QCOMPARE(d.frameCallbacks(), 0);
-    // Another timer in the shared field later leaves the band's final time alone.
+    // Another timer in the shared field later leaves the band's final time alone, and the
+    // timer it replaces stays with its owner.
+    QPointer<Timer> first = d.scene.myTimer;
     d.scene.start_chrono(nullptr);
     d.advance(5000);
     QCOMPARE(duree->text(), QStringLiteral("01:02"));
+    QVERIFY(first);
+    QVERIFY(first != d.scene.myTimer);
+
+    // Started twice on one band, the chronometer still stops with one call.
+    d.scene.start_chrono(band);
+    d.scene.start_chrono(band);
+    d.advance(3000);
+    QCOMPARE(duree->text(), QStringLiteral("00:03"));
+    d.scene.stop_chrono(band);
+    QCOMPARE(d.frameCallbacks(), 0);
 }
 
 void TestScene::writeFractionSimpleCentresTerms_data()
