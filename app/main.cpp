@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsView>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -39,10 +37,8 @@ int main(int argc, char** argv)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     QApplication::processEvents();
     QSize size = view.viewport()->size();
-    if (size.width() < 320 || size.height() < 240) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        size = screen ? screen->availableGeometry().size() : QSize(1280, 800);
-    }
+    if (size.width() < 320 || size.height() < 240)
+        size = device.screenSize();
     ScenePrincipale scene(platform, size);
     view.setScene(&scene.stage);
     view.setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));

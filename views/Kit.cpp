@@ -121,14 +121,6 @@ View* fraction(const QString& name, double px, const QColor& color, double barWi
     return f;
 }
 
-View* band(const QString& name, const QString& title, const QSizeF& size, const QColor& color)
-{
-    auto* b = new View(name);
-    b->add(card(QStringLiteral("fond"), size, color, size.height() * 0.3));
-    b->add(label(QStringLiteral("titre"), title, size.height() * 0.45, Palette::white, size));
-    return b;
-}
-
 QPainterPath stroked(const QPainterPath& p, double w)
 {
     QPainterPathStroker s;

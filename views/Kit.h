@@ -30,9 +30,6 @@ View* key(const QString& name, const QString& text, const QSizeF& size, const QC
 // A fraction: `num` over the bar `barre` over `deno`, the bar's left end at x 0.
 View* fraction(const QString& name, double px, const QColor& color, double barWidth = 60);
 
-// A titled band: a strip with a title, as headers of panels use.
-View* band(const QString& name, const QString& title, const QSizeF& size, const QColor& color);
-
 // A text broken into lines that fit the box's width, its size lowered from px (never under
 // minPx) until the lines also fit the box's height; aligned in the box.
 TextField* paragraph(const QString& name, const QString& text, double px, const QColor& color, const QSizeF& box,

@@ -1,4 +1,5 @@
 #include "support/Driver.h"
+#include "views/Kit.h"
 
 #include <QTest>
 
@@ -168,12 +169,11 @@ void TestScene::writeFractionSimpleCentresTerms()
     QFETCH(QVariant, num);
     QFETCH(QVariant, den);
     QFETCH(QString, wider);
-    View f;
-    auto* n = f.add(new TextField(QStringLiteral("num")));
-    auto* b = f.add(new Shape(QStringLiteral("barre")));
-    b->addRect(QRectF(0, 0, 10, 3), Qt::black);
-    auto* dn = f.add(new TextField(QStringLiteral("deno")));
-    ScenePrincipale::writeFractionSimple(&f, num, den);
+    std::unique_ptr<View> f(Kit::fraction(QStringLiteral("f"), 40, Palette::band));
+    auto* n = f->childAs<TextField>(u"num");
+    View* b = f->child(u"barre");
+    auto* dn = f->childAs<TextField>(u"deno");
+    ScenePrincipale::writeFractionSimple(f.get(), num, den);
     const TextField* w = wider == QLatin1String("num") ? n : dn;
     QCOMPARE(b->width(), w->width());
     QVERIFY(std::abs((n->x() + n->width() / 2) - b->width() / 2) < 1e-6);
