@@ -16,8 +16,6 @@ public:
     Stage(Clock& clock, Tweens& tweens, QSizeF size, QObject* parent = nullptr);
 
     QSizeF size() const { return sceneRect().size(); }
-    Clock& clock() { return clock_; }
-    Tweens& tweens() { return tweens_; }
 
     // Adds a view on top of everything already on the stage.
     template <typename T>

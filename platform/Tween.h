@@ -92,7 +92,6 @@ public:
     void killTweensOf(const QObject* target);
     void killAll();
     int active() const;
-    bool isTweening(const QObject* target) const;
 
 private:
     void update(double now);

@@ -9,6 +9,7 @@ class TestPlatform : public QObject {
 private slots:
     void easingDelayAndCompletionOrder();
     void newerTweenTakesOverSharedProperty();
+    void stoppingOneViewsTweensOrAll();
     void removingViewMidTweenStopsEverything();
     void timerReplacesItselfInsideItsTick();
     void timerWithTickCount();
@@ -59,6 +60,30 @@ void TestPlatform::newerTweenTakesOverSharedProperty()
     clock.advance(1000);
     QCOMPARE(v.alpha(), 1.0);  // the older tween no longer drives alpha
     QCOMPARE(v.x(), 50.0);     // but still drove x to its end
+}
+
+void TestPlatform::stoppingOneViewsTweensOrAll()
+{
+    Clock clock;
+    Tweens tweens(clock);
+    View a, b, c;
+    int done = 0;
+    for (View* v : {&a, &b, &c})
+        tweens.to(v, 0.5).x(100).onComplete([&] { ++done; });
+    clock.advance(100);
+    tweens.killTweensOf(&a);
+    clock.advance(600);
+    QCOMPARE(done, 2);
+    const double stoppedAt = a.x();
+    QVERIFY(stoppedAt > 0 && stoppedAt < 100);
+    tweens.to(&a, 0.5).x(0).onComplete([&] { ++done; });
+    tweens.to(&b, 0.5).x(0).onComplete([&] { ++done; });
+    clock.advance(100);
+    tweens.killAll();
+    clock.advance(600);
+    QCOMPARE(done, 2);
+    QCOMPARE(tweens.active(), 0);
+    QVERIFY(b.x() > 0 && b.x() < 100);
 }
 
 void TestPlatform::removingViewMidTweenStopsEverything()

@@ -42,14 +42,18 @@ void bareStage(Driver& d)
     ScenePrincipale::screenClass(s.largeurScene, s.hauteurScene, s.ecranLarge, s.ecranXLarge);
 }
 
-View* addFinExo(Driver& d)
+// An end panel on a bare stage, its percentage, stars and count-up started for the run's score.
+void endOfRun(Driver& d, double score, double questions)
 {
+    bareStage(d);
     View* f = makeView(QStringLiteral("FinExo"));
     f->fitHeight(0.6 * d.scene.hauteurScene);
     f->setPos(d.scene.largeurScene / 2, d.scene.hauteurScene / 2);
     d.scene.stage.add(f);
     d.scene.finExo = f;
-    return f;
+    d.scene.score = score;
+    d.scene.nbQuestions = questions;
+    d.scene.compteurs->afficheEtoileEtScore();
 }
 
 View* star(Driver& d, int k) { return d.find(QStringLiteral("finExo.fiveStars.s%1").arg(k)); }
@@ -94,11 +98,7 @@ void TestServices::scoreAndStars()
     QCOMPARE(CounterServices::starCount(percent), stars);
 
     Driver d;
-    bareStage(d);
-    addFinExo(d);
-    d.scene.score = score;
-    d.scene.nbQuestions = questions;
-    d.scene.compteurs->afficheEtoileEtScore();
+    endOfRun(d, score, questions);
     QCOMPARE(d.scene.score, double(percent));
     const QString final = QString::number(percent) + QStringLiteral(" %");
     if (stars == 0) {
@@ -125,11 +125,7 @@ void TestServices::scoreAndStars()
 void TestServices::countUpIsWrittenEveryFrame()
 {
     Driver d;
-    bareStage(d);
-    addFinExo(d);
-    d.scene.score = 7;
-    d.scene.nbQuestions = 10;
-    d.scene.compteurs->afficheEtoileEtScore();
+    endOfRun(d, 7, 10);
     const QRegularExpression form(QStringLiteral("^(\\d+) %$"));
     int last = -1;
     QStringList seen;
@@ -164,11 +160,7 @@ void TestServices::countUpIsWrittenEveryFrame()
 void TestServices::fifthStarTiming()
 {
     Driver d;
-    bareStage(d);
-    addFinExo(d);
-    d.scene.score = 10;
-    d.scene.nbQuestions = 10;
-    d.scene.compteurs->afficheEtoileEtScore();
+    endOfRun(d, 10, 10);
     d.advance(1490);
     QCOMPARE(star(d, 5)->alpha(), 0.0);
     QVERIFY(star(d, 4)->alpha() > 0.9);
@@ -186,11 +178,7 @@ void TestServices::fifthStarTiming()
 void TestServices::removingThePanelStopsTheCountUp()
 {
     Driver d;
-    bareStage(d);
-    addFinExo(d);
-    d.scene.score = 10;
-    d.scene.nbQuestions = 10;
-    d.scene.compteurs->afficheEtoileEtScore();
+    endOfRun(d, 10, 10);
     d.advance(400);
     QVERIFY(d.frameCallbacks() > 0);
     d.scene.removeField(d.scene.finExo);
