@@ -1,6 +1,7 @@
 #include "support/Driver.h"
 
 #include "shell/CounterServices.h"
+#include "shell/SettingsPanel.h"
 #include "views/Kit.h"
 #include "views/Palette.h"
 #include "views/ViewFactory.h"
@@ -29,6 +30,7 @@ private slots:
     void countersToDefault();
     void quitConfirmationContinue_data();
     void quitConfirmationContinue();
+    void settingsPanelFoldsAndFills();
 };
 
 namespace {
@@ -422,6 +424,38 @@ void TestServices::quitConfirmationContinue()
     // Play goes on: the quit button answers again.
     QVERIFY(d.click(QStringLiteral("btQuit")));
     QCOMPARE(opened, 2);
+}
+
+
+// The settings button opens the panel over whatever came on stage after the bar, filled
+// afresh at each opening, and closes it; once disarmed it no longer answers.
+void TestServices::settingsPanelFoldsAndFills()
+{
+    Driver d;
+    bareStage(d);
+    View* bar = makeView(QStringLiteral("Infos22"));
+    bar->setPos(d.scene.largeurScene / 2, 40);
+    d.scene.stage.add(bar);
+    d.scene.infos = bar;
+    View* later = d.scene.stage.add(Kit::card(QStringLiteral("later"), QSizeF(50, 50), Palette::grey, 4));
+    int fills = 0;
+    SettingsPanel panel;
+    QObject owner;
+    panel.arm(d.scene.stage, bar, &owner, [&fills](View& param) {
+        ++fills;
+        qobject_cast<TextField*>(param.child(u"val"))->setText(QStringLiteral("10 ; 100"));
+    });
+    QVERIFY2(d.click(QStringLiteral("infos.param.bt")), qPrintable(d.error()));
+    QCOMPARE(d.state(QStringLiteral("infos.param")), 2);
+    QCOMPARE(d.text(QStringLiteral("infos.param.val")), QStringLiteral("10 ; 100"));
+    QVERIFY(bar->zValue() > later->zValue());
+    QVERIFY(d.click(QStringLiteral("infos.param.bt")));
+    QCOMPARE(d.state(QStringLiteral("infos.param")), 1);
+    QVERIFY(d.click(QStringLiteral("infos.param.bt")));
+    QCOMPARE(fills, 2);
+    panel.disarm();
+    d.click(QStringLiteral("infos.param.bt"));
+    QCOMPARE(d.state(QStringLiteral("infos.param")), 2);
 }
 
 QTEST_MAIN(TestServices)
