@@ -42,8 +42,11 @@ void QuestionFlow::setMenu()
     scene.options = defaultOptions();
     if (panel->child(u"boxQuestions"))
         scene.config->initBoxQuestions();
-    if (panel->child(u"boxNiveaux"))
+    if (panel->child(u"boxNiveaux")) {
+        if (const QStringList texts = levelTexts(); !texts.isEmpty())
+            scene.arrayInfoNiveau = texts;
         scene.config->initBoxNiveau();
+    }
     armPanel();
     if (View* b = panel->child(u"btClose"))
         panelLinks_ << connect(b, &View::clicked, this, [this] { quitteConfig(); });
@@ -84,8 +87,15 @@ void QuestionFlow::quitteConfig()
     });
 }
 
+void QuestionFlow::storeOptions()
+{
+    if (scene.menu && scene.menu->child(u"boxNiveaux"))
+        scene.options = {0, scene.niveau, scene.nbQuestions};
+}
+
 void QuestionFlow::valideConfig()
 {
+    storeOptions();
     disarmConfig();
     fadeOut(scene.titreExo, 0.5);
     scene.tweens().to(scene.menu, 0.5).alpha(0).onComplete([this] {
@@ -133,7 +143,11 @@ void QuestionFlow::setExo()
     infos->setPos(W / 2, 1.5 * band);
     scene.stage.add(infos);
     scene.infos = infos;
-    scene.compteurs->resetCompteurs(infos);
+    // A bar with a level shows it from the start.
+    if (infos->child(u"niv"))
+        scene.compteurs->setCompteurToDefaut();
+    else
+        scene.compteurs->resetCompteurs(infos);
     ScenePrincipale::shadow90(infos);
     scene.tweens().to(infos, 0.5).alpha(1).y(band);
 

@@ -49,6 +49,11 @@ protected:
     // Controls of the panel beyond the question box and the two buttons.
     virtual void armPanel() {}
     virtual void disarmPanel() {}
+    // The level box's texts, one per level, set before the box is armed.
+    virtual QStringList levelTexts() const { return {}; }
+    // What the result code records, written when the panel is validated: with a level box,
+    // [0, niveau, nbQuestions]; without, the options as the panel left them.
+    virtual void storeOptions();
 
     // --- What the flow offers an exercise -------------------------------------------------
     // After a checked answer: the quit button hides, the points count, the success counter
