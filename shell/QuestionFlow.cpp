@@ -154,21 +154,39 @@ void QuestionFlow::setExo()
     scene.score = 0;
     scene.numQuestion = 0;
 
-    View* work = makeActivity();
-    const double infoH = infos->height();
-    const double centreY = (H + band + infoH) / 2;
-    const double naturalH = std::max(1.0, work->naturalHeight());
-    double k = std::min(0.96 * W / std::max(1.0, work->naturalWidth()), 0.95 * (H - band - infoH / 2) / naturalH);
-    // Centred that low, the view must still end above the stage's bottom edge.
-    k = std::min(k, 0.98 * 2 * std::min(H - centreY, centreY - band - infoH / 2) / naturalH);
-    work->setScaleXY(k);
-    work->setPos(W / 2, centreY);
-    work->setAlpha(0);
-    scene.stage.add(work);
-    scene.activite = work;
+    if (View* work = makeActivity()) {
+        const double infoH = infos->height();
+        const double centreY = (H + band + infoH) / 2;
+        const double naturalH = std::max(1.0, work->naturalHeight());
+        double k = std::min(0.96 * W / std::max(1.0, work->naturalWidth()),
+                            0.95 * (H - band - infoH / 2) / naturalH);
+        // Centred that low, the view must still end above the stage's bottom edge.
+        k = std::min(k, 0.98 * 2 * std::min(H - centreY, centreY - band - infoH / 2) / naturalH);
+        work->setScaleXY(k);
+        work->setPos(W / 2, centreY);
+        work->setAlpha(0);
+        scene.stage.add(work);
+        scene.activite = work;
+        scene.tweens().to(work, 0.6).alpha(1);
+    }
 
-    setQuestion();
-    scene.tweens().to(work, 0.6).alpha(1);
+    if (questionAfterInfoBar())
+        scene.clock().callLater(500, this, [this] { setQuestion(); });
+    else
+        setQuestion();
+}
+
+void QuestionFlow::addQuestionViewImpl(View* v)
+{
+    scene.stage.add(v);
+    questionViews_ << v;
+}
+
+void QuestionFlow::clearQuestionViews()
+{
+    for (auto& v : questionViews_)
+        scene.removeField(v);
+    questionViews_.clear();
 }
 
 void QuestionFlow::setQuestion()
@@ -177,10 +195,11 @@ void QuestionFlow::setQuestion()
     if (scene.infos)
         scene.compteurs->setIndexCompteur(scene.infos->child(u"compteur1"), scene.numQuestion / scene.nbQuestions,
                                           Palette::blue, false);
+    clearQuestionViews();
     showQuestion();
 }
 
-void QuestionFlow::concludeQuestion(double points)
+void QuestionFlow::concludeQuestion(double points, double nextDelayMs)
 {
     if (scene.btQuit) {
         scene.btQuit->setEnabled(false);
@@ -192,7 +211,7 @@ void QuestionFlow::concludeQuestion(double points)
         scene.compteurs->setIndexCompteur(scene.infos->child(u"compteur2"), rate, CounterServices::chooseColor(rate),
                                           true);
     // The press that validated is still down: only a later press moves on.
-    scene.clock().callLater(300, this, [this] { armNext(); });
+    scene.clock().callLater(nextDelayMs, this, [this] { armNext(); });
 }
 
 void QuestionFlow::armNext()
@@ -215,8 +234,12 @@ void QuestionFlow::suite()
         return;
     }
     fadeOut(scene.btQuit, 0.3);
-    scene.tweens().to(scene.activite, 0.3).alpha(0).onComplete([this] {
+    for (const auto& v : std::as_const(questionViews_))
+        fadeOut(v, 0.3);
+    fadeOut(scene.activite, 0.3);
+    scene.clock().callLater(300, this, [this] {
         teardownActivity();
+        clearQuestionViews();
         scene.removeField(scene.activite);
         disconnect(quitLink_);
         scene.removeField(scene.btQuit);
@@ -293,6 +316,11 @@ void QuestionFlow::quitterEnCoursExo()
 
 void QuestionFlow::stopExo()
 {
+    // Nothing the run had scheduled (a first question, a move to the next) outlives it.
+    scene.clock().cancelAllOf(this);
+    if (nextClick_)
+        scene.stage.disarmStageClick(nextClick_);
+    nextClick_ = 0;
     disconnect(confirmLink_);
     scene.compteurs->setCloseConfirmQuit();
     teardownActivity();
@@ -300,10 +328,13 @@ void QuestionFlow::stopExo()
     for (View* v : {scene.activite.data(), scene.infos.data(), static_cast<View*>(scene.titreExo.data()),
                     scene.btQuit.data()})
         fadeOut(v, 0.3);
+    for (const auto& v : std::as_const(questionViews_))
+        fadeOut(v, 0.3);
     scene.tweens().to(scene.shapeMenu, 0.3).alpha(0).onComplete([this] {
         // The box may still be sliding away: nothing of the run stays over the home screen.
         scene.removeField(scene.confirmQuit);
         scene.removeField(scene.fondTrans);
+        clearQuestionViews();
         scene.removeField(scene.activite);
         scene.removeField(scene.infos);
         scene.removeField(scene.titreExo);

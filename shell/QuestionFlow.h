@@ -4,6 +4,7 @@
 #include "shell/Exercise.h"
 
 #include <QList>
+#include <QPointer>
 #include <QVariantList>
 
 class View;
@@ -40,8 +41,9 @@ protected:
     virtual QString infosName() const = 0;
     // Draws the whole question list when the run starts (most exercises).
     virtual void prepareQuestions() {}
-    // The work view, made but not yet on the stage.
-    virtual View* makeActivity() = 0;
+    // The work view, made but not yet on the stage; none for exercises that build their views
+    // with each question (addQuestionView).
+    virtual View* makeActivity() { return nullptr; }
     // Shows question numQuestion in the work view and arms its controls.
     virtual void showQuestion() = 0;
     // Unhooks what the work view's controls listen to, before it goes.
@@ -49,6 +51,8 @@ protected:
     // Controls of the panel beyond the question box and the two buttons.
     virtual void armPanel() {}
     virtual void disarmPanel() {}
+    // The first question waits until the info bar has slid in.
+    virtual bool questionAfterInfoBar() const { return false; }
     // The level box's texts, one per level, set before the box is armed.
     virtual QStringList levelTexts() const { return {}; }
     // What the result code records, written when the panel is validated: with a level box,
@@ -57,11 +61,22 @@ protected:
 
     // --- What the flow offers an exercise -------------------------------------------------
     // After a checked answer: the quit button hides, the points count, the success counter
-    // shows the rate, and a click anywhere moves on once the validating press is over.
-    void concludeQuestion(double points);
+    // shows the rate, and from nextDelayMs on a click anywhere moves on, never the press
+    // that validated.
+    void concludeQuestion(double points, double nextDelayMs = 300);
+    // A view of the current question only (a figure, an instruction, a correction): put on the
+    // stage, and removed at the next question and on every way out.
+    template <typename T>
+    T* addQuestionView(T* v)
+    {
+        addQuestionViewImpl(v);
+        return v;
+    }
+    void clearQuestionViews();
     double bandHeight() const;
 
 private:
+    void addQuestionViewImpl(View* v);
     void placePanel(View* panel);
     void disarmConfig();
     void disarmEnd();
@@ -69,6 +84,7 @@ private:
     void leaveEnd(bool redo);
     void fadeOut(View* v, double seconds);
 
+    QList<QPointer<View>> questionViews_;
     QList<QMetaObject::Connection> panelLinks_;
     QList<QMetaObject::Connection> endLinks_;
     QMetaObject::Connection quitLink_;
