@@ -60,7 +60,7 @@ View* card(const QSizeF& size)
 // The unit's text and picture at the left of an instruction view.
 void addUnit(View* v, double top)
 {
-    v->add(Kit::label(QStringLiteral("consigneT"), QString(), 34, Palette::band, QSizeF(600, 60),
+    v->add(Kit::label(QStringLiteral("consigneT"), QString(), 34, Palette::band, QSizeF(440, 60),
                       Qt::AlignLeft | Qt::AlignVCenter))
         ->setPos(-720, top + 20);
     View* u = v->add(makeView(QStringLiteral("Unite")));
@@ -189,10 +189,12 @@ View* consigne11_2()
 View* clavier14()
 {
     auto* kp = new View(QStringLiteral("clavier14"));
-    const QSizeF key(84, 76);
-    const double gap = 10, pad = 12;
+    const QSizeF key(74, 66);
+    const double gap = 8, pad = 10;
     const double w = 5 * key.width() + 4 * gap + 2 * pad, h = 2 * key.height() + gap + 2 * pad;
-    kp->add(Kit::card(QStringLiteral("plaque"), QSizeF(w, h), QColor(0xE9, 0xE8, 0xEF), 24))->setPos(-w / 2, 0);
+    kp->add(Kit::card(QStringLiteral("plaque"), QSizeF(w, h), QColor(0xE9, 0xE8, 0xEF), 22))
+        ->setShadow(Shadow{Palette::shadowGrey, 1, 4, 90, 3});
+    kp->child(u"plaque")->setPos(-w / 2, 0);
     for (int d = 0; d <= 9; ++d) {
         const int k = (d + 9) % 10;  // 1 to 9, then 0
         const QPointF at(-w / 2 + pad + (k % 5) * (key.width() + gap), pad + (k / 5) * (key.height() + gap));
@@ -203,63 +205,63 @@ View* clavier14()
 
 // 1 the question; 2 both right; 3 the mixed number right and the figure wrong (num03/deno03:
 // what was coloured); 4 the figure right and the mixed number wrong, 5 both wrong (num03/deno03
-// = nb01 + num04/deno04, the expected mixed number).
+// = nb01 + num04/deno04, the expected mixed number). The keypad shows at y 108, under the
+// validate button.
 View* consigne14()
 {
     auto* v = new View;
-    const QSizeF size(consigneSize.width(), 560);
-    const double top = -size.height() / 2;
-    v->add(card(size));
+    const double top = -consigneSize.height() / 2;
+    v->add(card(consigneSize));
     addUnit(v, top);
-    // First line: what to colour.
-    v->add(Kit::label(QStringLiteral("colorie"), QStringLiteral("Colorie"), 36, Palette::band, QSizeF(150, 70),
+    // What to colour, then the fraction as a whole number plus a fraction below one.
+    v->add(Kit::label(QStringLiteral("colorie"), QStringLiteral("Colorie"), 34, Palette::band, QSizeF(140, 70),
                       Qt::AlignRight | Qt::AlignVCenter))
-        ->setPos(-250, -195);
-    fractionText(v, QStringLiteral("num01"), QStringLiteral("deno01"), QPointF(-40, -160), 44, Palette::blue);
-    v->add(Kit::label(QStringLiteral("unite2"), QStringLiteral("de l'unité, puis écris :"), 36, Palette::band,
+        ->setPos(-270, -175);
+    fractionText(v, QStringLiteral("num01"), QStringLiteral("deno01"), QPointF(-80, -140), 40, Palette::blue);
+    v->add(Kit::label(QStringLiteral("unite2"), QStringLiteral("de l'unité, puis écris :"), 34, Palette::band,
                       QSizeF(330, 70), Qt::AlignLeft | Qt::AlignVCenter))
-        ->setPos(20, -195);
-    // Second line: the fraction as a whole number plus a fraction below one.
-    fractionText(v, QStringLiteral("num02"), QStringLiteral("deno02"), QPointF(-160, 0), 48, Palette::blue);
-    v->add(Kit::label(QStringLiteral("egal"), QStringLiteral("="), 48, Palette::band, QSizeF(60, 70)))->setPos(-110, -35);
-    answerField(v, QStringLiteral("r01"), QRectF(-40, -45, 90, 90), 54);
-    v->add(Kit::label(QStringLiteral("plus"), QStringLiteral("+"), 48, Palette::band, QSizeF(60, 70)))->setPos(60, -35);
-    answerField(v, QStringLiteral("r02"), QRectF(140, -100, 90, 90), 54);
-    v->add(new Shape(QStringLiteral("barre")))->addRoundedRect(QRectF(125, -4, 120, 8), 4, Palette::band);
-    answerField(v, QStringLiteral("r03"), QRectF(140, 10, 90, 90), 54);
-    addValidate(v, QPointF(rightX + rightW / 2, 200));
-    View* keypad = v->add(clavier14());
-    keypad->setPos(50, 108);
+        ->setPos(-30, -175);
+    const double rowY = 70;
+    fractionText(v, QStringLiteral("num02"), QStringLiteral("deno02"), QPointF(-200, rowY), 48, Palette::blue);
+    v->add(Kit::label(QStringLiteral("egal"), QStringLiteral("="), 48, Palette::band, QSizeF(60, 70)))
+        ->setPos(-150, rowY - 35);
+    answerField(v, QStringLiteral("r01"), QRectF(-80, rowY - 45, 90, 90), 54);
+    v->add(Kit::label(QStringLiteral("plus"), QStringLiteral("+"), 48, Palette::band, QSizeF(60, 70)))
+        ->setPos(20, rowY - 35);
+    answerField(v, QStringLiteral("r02"), QRectF(105, rowY - 100, 90, 90), 54);
+    v->add(new Shape(QStringLiteral("barre")))->addRoundedRect(QRectF(90, rowY - 4, 120, 8), 4, Palette::band);
+    answerField(v, QStringLiteral("r03"), QRectF(105, rowY + 10, 90, 90), 54);
 
-    const QRectF right(rightX, top + 30, rightW, 300);
+    const double cx = rightX + rightW / 2;
     message(v, QStringLiteral("aide"),
             QStringLiteral("Touche une case pour y écrire un chiffre. Clique sur les parts à colorier ; les boutons "
                            "changent le nombre de parts ou d'unités."),
-            right, 28, Palette::band, {1});
+            QRectF(rightX, top + 20, rightW, 150), 28, Palette::band, {1});
+    addValidate(v, QPointF(cx, 30));
+    View* keypad = v->add(clavier14());
+    keypad->setPos(cx, 108);
+
     message(v, QStringLiteral("bravo"), QStringLiteral("Bravo !"), QRectF(rightX, top + 40, rightW, 100), 64,
             Palette::green, {2});
     message(v, QStringLiteral("juste"), QStringLiteral("Ton coloriage et ton écriture sont justes."),
             QRectF(rightX, top + 160, rightW, 100), 30, Palette::band, {2});
     message(v, QStringLiteral("faux3"), QStringLiteral("Ton écriture est juste, mais tu as colorié :"),
             QRectF(rightX, top + 20, rightW, 90), 28, Palette::band, {3});
-    fractionText(v, QStringLiteral("num03"), QStringLiteral("deno03"), QPointF(rightX + rightW / 2, top + 190), 44,
-                 Palette::red, {3});
-    message(v, QStringLiteral("bleu3"), QStringLiteral("La bonne fraction est coloriée en bleu."),
-            QRectF(rightX, top + 270, rightW, 80), 26, Palette::band, {3});
+    fractionText(v, QStringLiteral("num03"), QStringLiteral("deno03"), QPointF(cx, -40), 44, Palette::red, {3});
     message(v, QStringLiteral("faux4"), QStringLiteral("Ton coloriage est juste, mais il fallait écrire :"),
             QRectF(rightX, top + 20, rightW, 90), 28, Palette::band, {4});
     message(v, QStringLiteral("faux5"), QStringLiteral("Ton coloriage et ton écriture sont faux. Il fallait écrire :"),
             QRectF(rightX, top + 20, rightW, 90), 28, Palette::band, {5});
-    const double midY = top + 190, cx = rightX + rightW / 2;
+    const double midY = -40;
     fractionText(v, QStringLiteral("num03"), QStringLiteral("deno03"), QPointF(cx - 140, midY), 44, Palette::band, {4, 5});
     v->add(Kit::label(QStringLiteral("egal2"), QStringLiteral("="), 44, Palette::band, QSizeF(50, 60)), {4, 5})
-        ->setPos(cx - 90, midY - 30);
+        ->setPos(cx - 95, midY - 30);
     v->add(Kit::label(QStringLiteral("nb01"), QString(), 52, Palette::green, QSizeF(70, 70)), {4, 5})->setPos(cx - 35, midY - 35);
     v->add(Kit::label(QStringLiteral("plus2"), QStringLiteral("+"), 44, Palette::band, QSizeF(50, 60)), {4, 5})
-        ->setPos(cx + 35, midY - 30);
+        ->setPos(cx + 45, midY - 30);
     fractionText(v, QStringLiteral("num04"), QStringLiteral("deno04"), QPointF(cx + 140, midY), 44, Palette::green, {4, 5});
-    message(v, QStringLiteral("bleu5"), QStringLiteral("La bonne fraction est coloriée en bleu."),
-            QRectF(rightX, top + 270, rightW, 80), 26, Palette::band, {5});
+    message(v, QStringLiteral("bleu"), QStringLiteral("La bonne fraction est coloriée en bleu."),
+            QRectF(rightX, 50, rightW, 80), 26, Palette::band, {3, 5});
     v->setStateCount(5);
     return v;
 }
