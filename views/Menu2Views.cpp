@@ -24,7 +24,7 @@ View* menu11()
     View* questions = v->add(Kit::questionBox());
     questions->setPos(content.center().x(), content.top() + questions->height() / 2);
     View* levels = v->add(Kit::levelBox());
-    const double rowY = content.bottom() - levels->height() / 2;
+    const double rowY = content.bottom() - levels->height() / 2 - 20;
     levels->setPos(content.left() + 60 + levels->width() / 2, rowY);
     // Level 1's description, until the pupil picks a level.
     const double infoX = levels->x() + levels->width() / 2 + 50;
@@ -39,7 +39,7 @@ View* menu14()
 {
     QRectF content;
     View* v = Kit::configPanel(QSizeF(1000, 620),
-                               QStringLiteral("Colorie des fractions plus grandes que l'unité et écris-les "
+                               QStringLiteral("Colorie des fractions plus grandes que l'unité, puis écris chacune "
                                               "comme un nombre entier plus une fraction."),
                                &content);
     View* box = v->add(Kit::questionBox());

@@ -13,10 +13,7 @@
 // read as a fraction, even questions ask to cut, copy and colour a figure for a fraction.
 namespace ex11 {
 
-struct Draw {
-    int n = 0;
-    int d = 0;
-};
+using figures::Draw;
 
 // The lowest numerator of levels 2 and 3: half the denominator, rounded half up.
 int lowest(int d);

@@ -12,10 +12,7 @@
 // fraction below one, in three one-digit fields.
 namespace ex14 {
 
-struct Draw {
-    int n = 0;
-    int d = 0;
-};
+using figures::Draw;
 // d from 2 to 9, never the previous one (updated); n strictly between d and 3d, never 2d.
 Draw choixFraction(Random& random, int& previous);
 

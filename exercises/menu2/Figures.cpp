@@ -183,7 +183,8 @@ void placeBelowBar(ScenePrincipale& scene, View* v, double widthShare, double he
     const double k = std::min(widthShare * scene.largeurScene / std::max(1.0, v->naturalWidth()),
                               heightShare * F / std::max(1.0, v->naturalHeight()));
     v->setScaleXY(k);
-    v->setPos(scene.largeurScene / 2, top + middleShare * F);
+    // Centred by what it shows: a figure without its cut buttons leans to one side.
+    v->setPos(scene.largeurScene / 2 - k * v->localBounds().center().x(), top + middleShare * F);
 }
 
 namespace {
@@ -306,9 +307,9 @@ void Coloriage::disarm()
 
 void Coloriage::stop() { disarm(); }
 
-void Coloriage::repaint()
+void Coloriage::repaint(int from)
 {
-    for (int i = 0; i < model_.copies(); ++i)
+    for (int i = from; i < model_.copies(); ++i)
         for (int p = 0; p < model_.cut(); ++p) {
             View* fill = partFill(copy(i), p + 1);
             scene.tweens().killTweensOf(fill);
@@ -317,42 +318,29 @@ void Coloriage::repaint()
         }
 }
 
-void Coloriage::augmenteDecoupe()
+void Coloriage::recut(bool more)
 {
-    if (!model_.cutMore())
+    if (!(more ? model_.cutMore() : model_.cutLess()))
         return;
     for (int i = 0; i < model_.copies(); ++i)
         copy(i)->gotoState(model_.cut() - 1);
-    repaint();
+    repaint(0);
     arm();
     changed_();
 }
 
-void Coloriage::diminueDecoupe()
-{
-    if (!model_.cutLess())
-        return;
-    for (int i = 0; i < model_.copies(); ++i)
-        copy(i)->gotoState(model_.cut() - 1);
-    repaint();
-    arm();
-    changed_();
-}
+void Coloriage::augmenteDecoupe() { recut(true); }
+
+void Coloriage::diminueDecoupe() { recut(false); }
 
 void Coloriage::addFigure()
 {
     if (!model_.addCopy())
         return;
     view_->gotoState(model_.copies());
-    View* added = copy(model_.copies() - 1);
-    added->gotoState(model_.cut() - 1);
+    copy(model_.copies() - 1)->gotoState(model_.cut() - 1);
     // The new copy shows as drawn, whatever an earlier copy in its place showed.
-    for (int p = 1; p <= model_.cut(); ++p) {
-        View* fill = partFill(added, p);
-        scene.tweens().killTweensOf(fill);
-        fill->removeTint();
-        fill->setAlpha(1);
-    }
+    repaint(model_.copies() - 1);
     arm();
     place();
     changed_();
@@ -388,9 +376,11 @@ void Coloriage::showCorrection(int n, int d, std::function<void(View*)> adopt)
             b->setVisible(false);
     const double h = view_->height();
     const double shrunk = view_->scaleX() / 2;
+    // Without its buttons the copies alone stay, centred across.
     scene.tweens()
         .to(view_, 0.3)
         .scale(shrunk)
+        .x(scene.largeurScene / 2 - shrunk * view_->localBounds().center().x())
         .y(view_->y() - h / 4)
         .alpha(0.5)
         .onComplete([this, n, d, adopt] {

@@ -31,6 +31,12 @@ int uniteState(Kind k);
 // "L'unité est le disque", "L'unité est l'octogone" ..., followed by the ending.
 QString uniteText(Kind k, int d, const QString& ending);
 
+// The fraction of a question.
+struct Draw {
+    int n = 0;
+    int d = 0;
+};
+
 // The coloured parts of each copy that shows n/d: whole copies, then the rest.
 std::vector<int> readingParts(int n, int d);
 // Coloured parts over parts per copy equal n/d.
@@ -123,7 +129,9 @@ private:
     View* copy(int i) const;
     void arm();
     void disarm();
-    void repaint();  // every part as the model says, at once
+    void recut(bool more);
+    // The parts of the copies from `from` on, as drawn, at once.
+    void repaint(int from);
 
     ScenePrincipale& scene;
     Kind kind_;

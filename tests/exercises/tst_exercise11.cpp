@@ -4,13 +4,14 @@
 #include "support/FigureClicks.h"
 #include "views/Palette.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <set>
 
 using figureclicks::clickPart;
+using figureclicks::colour;
+using figureclicks::expectOnlyHome;
+using figureclicks::nextQuestion;
 
 // Exercise 11: its draws and reading check, then played from the home screen.
 class TestExercise11 : public QObject {
@@ -29,9 +30,6 @@ private slots:
 private:
     static Exercise11* enter(Driver& d, int questions, int level);
     static void typeNumber(Driver& d, int n);
-    static void nextQuestion(Driver& d);
-    static void colour(Driver& d, int n, int cut, int copies);
-    static void expectOnlyHome(Driver& d);
 };
 
 void TestExercise11::lowestNumerator()
@@ -143,36 +141,7 @@ void TestExercise11::typeNumber(Driver& d, int n)
         QVERIFY2(d.click(QStringLiteral("consigne.clavier.t") + c), qPrintable(d.error()));
 }
 
-void TestExercise11::nextQuestion(Driver& d)
-{
-    const int before = d.scene.numQuestion;
-    d.clickAt(QPointF(8, d.scene.hauteurScene - 8));
-    QCOMPARE(d.scene.numQuestion, before + 1);
-    d.advance(400);
-}
-
 // Colours n parts, a whole copy at a time, on copies cut `cut` ways.
-void TestExercise11::colour(Driver& d, int n, int cut, int copies)
-{
-    for (int k = 1; k < copies; ++k)
-        QVERIFY(d.click(QStringLiteral("affichage.btAdd")));
-    for (int i = 0; i < n; ++i)
-        QVERIFY(clickPart(d, QStringLiteral("affichage.figure%1.b%2").arg(i / cut + 1).arg(i % cut + 1)));
-    d.advance(400);
-}
-
-void TestExercise11::expectOnlyHome(Driver& d)
-{
-    QCOMPARE(d.scene.screen(), 2);
-    QCOMPARE(d.topViewNames().size(), 3);
-    QVERIFY(!d.scene.menu && !d.scene.infos && !d.scene.affichage && !d.scene.affichageC && !d.scene.consigne);
-    QVERIFY(!d.scene.finExo && !d.scene.btQuit && !d.scene.confirmQuit);
-    QCOMPARE(d.tweensRunning(), 0);
-    QCOMPARE(d.callsPending(), 0);
-    QCOMPARE(d.frameCallbacks(), 0);
-    QCOMPARE(d.scene.stage.armedStageClicks(), 0);
-}
-
 void TestExercise11::playedFromHomeToEnd()
 {
     Driver d({QSize(1280, 800), 11, QStringLiteral("Linux")});
@@ -321,21 +290,7 @@ void TestExercise11::playedFromHomeToEnd()
     QVERIFY(d.find(QStringLiteral("finExo")));
     d.advance(2500);
     QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("60 %"));
-    QVERIFY(d.click(QStringLiteral("finExo.btqrcode")));
-    d.advance(800);
-    QVERIFY(d.type(QStringLiteral("codeQR.ch_Nom"), QStringLiteral("Martin")));
-    QVERIFY(d.type(QStringLiteral("codeQR.ch_Prenom"), QStringLiteral("Zoé")));
-    QVERIFY(d.click(QStringLiteral("codeQR.btValider")));
-    d.advance(100);
-    QTemporaryDir dir;
-    const QString png = dir.filePath(QStringLiteral("code.png"));
-    QVERIFY(d.shoot(png));
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
-    QVERIFY(zbar.waitForFinished(20000));
-    QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), QStringLiteral("22;MARTIN;Zoé;Ex.11;5;2,5;60%"));
-    QVERIFY(d.click(QStringLiteral("codeQR.btQuitter")));
-    d.advance(800);
+    QCOMPARE(figureclicks::resultCode(d), QStringLiteral("22;MARTIN;Zoé;Ex.11;5;2,5;60%"));
 
     // Redo: the panel again, with its defaults; its close button goes home.
     QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));

@@ -4,13 +4,14 @@
 #include "support/FigureClicks.h"
 #include "views/Palette.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <set>
 
 using figureclicks::clickPart;
+using figureclicks::colour;
+using figureclicks::expectOnlyHome;
+using figureclicks::nextQuestion;
 
 // Exercise 14: its draw, the mixed-number check and the outcomes, then played from home.
 class TestExercise14 : public QObject {
@@ -30,9 +31,6 @@ private slots:
 private:
     static Exercise14* enter(Driver& d, int questions);
     static void write(Driver& d, int field, int digit);
-    static void colour(Driver& d, int parts, int cut, int copies);
-    static void nextQuestion(Driver& d);
-    static void expectOnlyHome(Driver& d);
 };
 
 void TestExercise14::drawsOverManySeeds()
@@ -163,37 +161,6 @@ void TestExercise14::write(Driver& d, int field, int digit)
     QVERIFY(!d.visible(QStringLiteral("consigne.clavier14")));
 }
 
-void TestExercise14::colour(Driver& d, int parts, int cut, int copies)
-{
-    for (int k = 1; k < copies; ++k)
-        QVERIFY(d.click(QStringLiteral("affichage.btAdd")));
-    while (d.state(QStringLiteral("affichage.figure1")) < cut - 1)
-        QVERIFY(d.click(QStringLiteral("affichage.btPlus")));
-    for (int i = 0; i < parts; ++i)
-        QVERIFY(clickPart(d, QStringLiteral("affichage.figure%1.b%2").arg(i / cut + 1).arg(i % cut + 1)));
-    d.advance(400);
-}
-
-void TestExercise14::nextQuestion(Driver& d)
-{
-    const int before = d.scene.numQuestion;
-    d.clickAt(QPointF(8, d.scene.hauteurScene - 8));
-    QCOMPARE(d.scene.numQuestion, before + 1);
-    d.advance(400);
-}
-
-void TestExercise14::expectOnlyHome(Driver& d)
-{
-    QCOMPARE(d.scene.screen(), 2);
-    QCOMPARE(d.topViewNames().size(), 3);
-    QVERIFY(!d.scene.menu && !d.scene.infos && !d.scene.affichage && !d.scene.affichageC && !d.scene.consigne);
-    QVERIFY(!d.scene.finExo && !d.scene.btQuit && !d.scene.confirmQuit);
-    QCOMPARE(d.tweensRunning(), 0);
-    QCOMPARE(d.callsPending(), 0);
-    QCOMPARE(d.frameCallbacks(), 0);
-    QCOMPARE(d.scene.stage.armedStageClicks(), 0);
-}
-
 void TestExercise14::playedFromHomeToEnd()
 {
     Driver d({QSize(1280, 800), 14, QStringLiteral("Linux")});
@@ -315,21 +282,7 @@ void TestExercise14::playedFromHomeToEnd()
     QVERIFY(!d.find(QStringLiteral("consigne")));
     d.advance(2500);
     QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("60 %"));
-    QVERIFY(d.click(QStringLiteral("finExo.btqrcode")));
-    d.advance(800);
-    QVERIFY(d.type(QStringLiteral("codeQR.ch_Nom"), QStringLiteral("Martin")));
-    QVERIFY(d.type(QStringLiteral("codeQR.ch_Prenom"), QStringLiteral("Zoé")));
-    QVERIFY(d.click(QStringLiteral("codeQR.btValider")));
-    d.advance(100);
-    QTemporaryDir dir;
-    const QString png = dir.filePath(QStringLiteral("code.png"));
-    QVERIFY(d.shoot(png));
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
-    QVERIFY(zbar.waitForFinished(20000));
-    QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), QStringLiteral("22;MARTIN;Zoé;Ex.14;5;0,5;60%"));
-    QVERIFY(d.click(QStringLiteral("codeQR.btQuitter")));
-    d.advance(800);
+    QCOMPARE(figureclicks::resultCode(d), QStringLiteral("22;MARTIN;Zoé;Ex.14;5;0,5;60%"));
 
     QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
     d.advance(800);

@@ -1,6 +1,9 @@
 #include "support/FigureClicks.h"
 
 #include <QPolygonF>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace figureclicks {
 
@@ -41,6 +44,58 @@ bool clickPart(Driver& d, const QString& path)
     if (hit != part)
         return false;
     return d.clickAt(at);
+}
+
+void colour(Driver& d, int parts, int cut, int copies)
+{
+    for (int k = 1; k < copies; ++k)
+        QVERIFY(d.click(QStringLiteral("affichage.btAdd")));
+    while (d.state(QStringLiteral("affichage.figure1")) < cut - 1)
+        QVERIFY(d.click(QStringLiteral("affichage.btPlus")));
+    for (int i = 0; i < parts; ++i)
+        QVERIFY(clickPart(d, QStringLiteral("affichage.figure%1.b%2").arg(i / cut + 1).arg(i % cut + 1)));
+    d.advance(400);
+}
+
+void nextQuestion(Driver& d)
+{
+    const int before = d.scene.numQuestion;
+    d.clickAt(QPointF(8, d.scene.hauteurScene - 8));
+    QCOMPARE(d.scene.numQuestion, before + 1);
+    d.advance(400);
+}
+
+QString resultCode(Driver& d)
+{
+    if (!d.click(QStringLiteral("finExo.btqrcode")))
+        return {};
+    d.advance(800);
+    d.type(QStringLiteral("codeQR.ch_Nom"), QStringLiteral("Martin"));
+    d.type(QStringLiteral("codeQR.ch_Prenom"), QStringLiteral("Zoé"));
+    d.click(QStringLiteral("codeQR.btValider"));
+    d.advance(100);
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("code.png"));
+    if (!d.shoot(png))
+        return {};
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
+    zbar.waitForFinished(20000);
+    d.click(QStringLiteral("codeQR.btQuitter"));
+    d.advance(800);
+    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+}
+
+void expectOnlyHome(Driver& d)
+{
+    QCOMPARE(d.scene.screen(), 2);
+    QCOMPARE(d.topViewNames().size(), 3);
+    QVERIFY(!d.scene.menu && !d.scene.infos && !d.scene.affichage && !d.scene.affichageC && !d.scene.consigne);
+    QVERIFY(!d.scene.finExo && !d.scene.btQuit && !d.scene.confirmQuit);
+    QCOMPARE(d.tweensRunning(), 0);
+    QCOMPARE(d.callsPending(), 0);
+    QCOMPARE(d.frameCallbacks(), 0);
+    QCOMPARE(d.scene.stage.armedStageClicks(), 0);
 }
 
 }  // namespace figureclicks
