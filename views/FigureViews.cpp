@@ -123,8 +123,8 @@ View* figureButton(const QString& name, bool plus, const QColor& colour, const Q
     constexpr double d = 96;
     b->add(Kit::roundButton(QStringLiteral("fond"), d, colour,
                             [plus](Shape& s, double dd) { iconPlus(s, dd, Palette::white, plus); }));
-    auto* t = b->add(Kit::label(QStringLiteral("val"), caption, 28, Palette::band, QSizeF(170, d),
-                                Qt::AlignLeft | Qt::AlignVCenter));
+    auto* t = b->add(Kit::paragraph(QStringLiteral("val"), caption, 28, Palette::band, QSizeF(150, d),
+                                    Qt::AlignLeft | Qt::AlignVCenter));
     t->setPos(d + 14, 0);
     b->setMouseChildren(false);
     b->setHandCursor(true);

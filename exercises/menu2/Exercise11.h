@@ -42,7 +42,6 @@ public:
 
     int numerateur() const { return numerateur_; }
     int denominateur() const { return denominateur_; }
-    const figures::Coloriage* coloriage() const { return coloriage_.get(); }
 
 protected:
     QString panelName() const override { return QStringLiteral("Menu11"); }

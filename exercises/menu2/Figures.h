@@ -108,7 +108,6 @@ public:
     // The Rec3, Disque3 or Poly3 view, made here; the caller puts it on the stage and places it.
     View* view() const { return view_; }
     const Colouring& model() const { return model_; }
-    Kind kind() const { return kind_; }
     void place();
 
     // The figure's buttons and parts stop listening.
