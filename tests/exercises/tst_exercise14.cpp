@@ -300,10 +300,12 @@ void TestExercise14::keypadShowsWritesAndParks()
     View* keypad = d.find(QStringLiteral("consigne.clavier14"));
     QVERIFY(keypad && !keypad->isVisible());
     QCOMPARE(keypad->y(), -1000.0);
-    // A parked key takes no press wherever it stands on the stage.
+    // Scaled down with its view, the parked place is still on the stage: a parked key must
+    // take no press there.
     View* key = d.find(QStringLiteral("consigne.clavier14.t5"));
-    QVERIFY(!d.hitAt(key->mapToScene(key->shape().boundingRect().center())) ||
-            d.hitAt(key->mapToScene(key->shape().boundingRect().center())) != key);
+    const QPointF keyAt = key->mapToScene(key->shape().boundingRect().center());
+    QVERIFY(d.scene.stage.sceneRect().contains(keyAt));
+    QVERIFY(d.hitAt(keyAt) != key);
     QVERIFY(!d.click(QStringLiteral("consigne.clavier14.t5")));
 
     QVERIFY(d.tap(QStringLiteral("consigne.r02")));
