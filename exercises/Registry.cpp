@@ -1,5 +1,7 @@
 #include "exercises/Registry.h"
 
+#include "exercises/menu2/Exercise11.h"
+#include "exercises/menu2/Exercise14.h"
 #include "exercises/menu4/Exercise21.h"
 #include "shell/PendingExercise.h"
 
@@ -14,6 +16,8 @@ using Factory = std::unique_ptr<Exercise> (*)(ScenePrincipale&);
 const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> table = {
+        {QStringLiteral("Ex.11"), make<Exercise11>},
+        {QStringLiteral("Ex.14"), make<Exercise14>},
         {QStringLiteral("Ex.21"), make<Exercise21>},
     };
     return table;

@@ -30,6 +30,8 @@ ScenePrincipale::ScenePrincipale(Platform& platform, QSizeF stageSize, QObject* 
     registerViewField(QStringLiteral("titreExo"), [this] { return titreExo.data(); });
     registerViewField(QStringLiteral("shape"), [this] { return shape.data(); });
     registerViewField(QStringLiteral("textCible"), [this] { return textCible.data(); });
+    registerViewField(QStringLiteral("affichageC"), [this] { return affichageC.data(); });
+    registerViewField(QStringLiteral("consigne"), [this] { return consigne.data(); });
 }
 
 ScenePrincipale::~ScenePrincipale()

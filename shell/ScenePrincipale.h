@@ -117,6 +117,8 @@ public:
     QPointer<View> infos;
     QPointer<View> activite;
     QPointer<View> affichage;
+    QPointer<View> affichageC;  // a correction figure under the pupil's
+    QPointer<View> consigne;    // the instruction view of a question
     QPointer<View> finExo;
     QPointer<View> confirmQuit;
     QPointer<View> bandeau;

@@ -8,3 +8,5 @@ void registerResultCodeViews(ViewFactory& f);
 void registerServiceViews(ViewFactory& f);
 void registerHomeViews(ViewFactory& f);
 void registerMenu4Views(ViewFactory& f);
+void registerFigureViews(ViewFactory& f);
+void registerMenu2Views(ViewFactory& f);

@@ -15,6 +15,8 @@ ViewFactory::ViewFactory()
     registerServiceViews(*this);
     registerHomeViews(*this);
     registerMenu4Views(*this);
+    registerFigureViews(*this);
+    registerMenu2Views(*this);
 }
 
 View* ViewFactory::make(const QString& name) const
