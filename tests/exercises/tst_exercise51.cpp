@@ -1,0 +1,399 @@
+#include "exercises/menu5/Exercise51.h"
+#include "shell/HomeScreen.h"
+#include "shell/ResultCodeWindow.h"
+#include "support/Driver.h"
+#include "views/Palette.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <set>
+
+using ex51::Flags;
+
+namespace {
+Flags onlyTables(std::initializer_list<int> tables)
+{
+    Flags f(ex51::tableCount, 0);
+    for (int t : tables)
+        f[size_t(t - 2)] = 1;
+    return f;
+}
+const Flags defaultTables = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0};
+
+std::pair<int, int> terms(const QString& q)
+{
+    return {q.section(u'/', 0, 0).toInt(), q.section(u'/', 1).toInt()};
+}
+}  // namespace
+
+// Exercise 51 on its own terms (question list, panel rule, step rule, check, solution), then
+// played from the home screen.
+class TestExercise51 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bound_data();
+    void bound();
+    void questionList_data();
+    void questionList();
+    void questionListInvariants();
+    void signPass();
+    void panelRule_data();
+    void panelRule();
+    void settingsLines();
+    void presentationOdds_data();
+    void presentationOdds();
+    void stepRule_data();
+    void stepRule();
+    void check_data();
+    void check();
+    void solution_data();
+    void solution();
+};
+
+void TestExercise51::bound_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("bound");
+    QTest::newRow("1") << 1 << 50;
+    QTest::newRow("2") << 2 << 100;
+    QTest::newRow("3") << 3 << 200;
+    QTest::newRow("0") << 0 << 50;
+    QTest::newRow("7") << 7 << 50;
+}
+
+void TestExercise51::bound()
+{
+    QFETCH(int, size);
+    QFETCH(int, bound);
+    QCOMPARE(ex51::recupereTaille51(size), bound);
+}
+
+void TestExercise51::questionList_data()
+{
+    QTest::addColumn<Flags>("tables");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("items");  // after the placeholder
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<int>("probeCount");
+    QTest::newRow("defaults") << defaultTables << 1 << 10 << 621 << "48/36" << 0;
+    QTest::newRow("table 12, 5 questions") << onlyTables({12}) << 1 << 5 << 7 << "48/36" << 1;
+    QTest::newRow("table 12, 10 questions") << onlyTables({12}) << 1 << 10 << 21 << "12/24" << 3;
+    QTest::newRow("table 12, 20 questions") << onlyTables({12}) << 1 << 20 << 21 << "36/24" << 3;
+    QTest::newRow("tables 2 and 3: 6/12 twice") << onlyTables({2, 3}) << 1 << 10 << -1 << "6/12" << 2;
+    QTest::newRow("table 11 alone") << onlyTables({11}) << 1 << 5 << 7 << "11/22" << 1;
+}
+
+void TestExercise51::questionList()
+{
+    QFETCH(Flags, tables);
+    QFETCH(int, size);
+    QFETCH(int, count);
+    QFETCH(int, items);
+    QFETCH(QString, probe);
+    QFETCH(int, probeCount);
+    Random r(7);
+    const QStringList list = ex51::setFraction51(r, tables, false, size, count);
+    QCOMPARE(list.first(), QStringLiteral("15/10"));
+    if (items >= 0)
+        QCOMPARE(int(list.size()) - 1, items);
+    if (probeCount > 0)
+        QCOMPARE(int(list.mid(1).count(probe)), probeCount);
+    if (tables == onlyTables({12})) {
+        const std::set<QString> seven = {"12/24", "12/36", "12/48", "24/36", "36/48", "36/24", "48/36"};
+        QCOMPARE(std::set<QString>(list.begin() + 1, list.end()), seven);
+    }
+}
+
+void TestExercise51::questionListInvariants()
+{
+    // Each item is a base fraction times one, two or three chosen tables.
+    auto isProduct = [](int n, int d, const std::vector<int>& chosen) {
+        std::set<int> products;
+        for (int t : chosen) {
+            products.insert(t);
+            for (int u : chosen) {
+                products.insert(t * u);
+                for (int v : chosen)
+                    products.insert(t * u * v);
+            }
+        }
+        for (const QString& b : ex51::baseFractions()) {
+            const auto [bn, bd] = terms(b);
+            for (int p : products)
+                if (bn * p == n && bd * p == d)
+                    return true;
+        }
+        return false;
+    };
+    std::mt19937 pick(3);
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        Flags tables(ex51::tableCount, 0);
+        for (auto& f : tables)
+            f = int(pick() % 3 == 0);
+        tables[size_t(pick() % 11)] = 1;
+        const int size = int(pick() % 3) + 1;
+        const int count = std::array{5, 10, 20}[pick() % 3];
+        const bool relatifs = pick() % 2;
+        std::vector<int> chosen;
+        for (size_t k = 0; k < tables.size(); ++k)
+            if (tables[k])
+                chosen.push_back(int(k) + 2);
+        Random r(seed);
+        const QStringList list = ex51::setFraction51(r, tables, relatifs, size, count);
+        QVERIFY(list.size() >= count + 1);
+        QCOMPARE(list.first(), relatifs ? QStringLiteral("-15/10") : QStringLiteral("15/10"));
+        const int bound = ex51::recupereTaille51(size);
+        for (qsizetype i = 1; i < list.size(); ++i) {
+            QString q = list[i];
+            QCOMPARE(int(q.count(u'-')), relatifs && i < count && i % 2 == 0 ? 1 : 0);
+            q.remove(u'-');
+            const auto [n, d] = terms(q);
+            QVERIFY2(n > 0 && d > 0 && n < bound && d < bound, qPrintable(q));
+            QVERIFY2(isProduct(n, d, chosen), qPrintable(q));
+        }
+    }
+}
+
+void TestExercise51::signPass()
+{
+    Random r(11);
+    const QStringList list = ex51::setFraction51(r, defaultTables, true, 1, 10);
+    QVERIFY(list.first() == QStringLiteral("-15/10"));
+    for (int k = 1; k < list.size(); ++k) {
+        const QString& q = list[k];
+        const bool numMinus = q.startsWith(u'-'), denoMinus = q.contains(QStringLiteral("/-"));
+        QCOMPARE(numMinus, k == 4 || k == 8);
+        QCOMPARE(denoMinus, k == 2 || k == 6);
+    }
+}
+
+void TestExercise51::panelRule_data()
+{
+    // Taps: "tN" a table, "pN" a presentation, "all" the all-or-none toggle.
+    QTest::addColumn<QStringList>("taps");
+    QTest::addColumn<int>("tables");  // how many are on
+    QTest::addColumn<int>("tAll");
+    QTest::addColumn<bool>("noValide");
+    QTest::newRow("defaults") << QStringList{} << 9 << 1 << false;
+    QTest::newRow("11 and 12 one by one") << QStringList{"t11", "t12"} << 11 << 2 << false;
+    QTest::newRow("then one off keeps tAll") << QStringList{"t11", "t12", "t5"} << 10 << 2 << false;
+    QTest::newRow("then tAll switches all off") << QStringList{"t11", "t12", "t5", "all"} << 0 << 1 << true;
+    QTest::newRow("all on") << QStringList{"all"} << 11 << 2 << false;
+    QTest::newRow("last presentation off") << QStringList{"p1"} << 9 << 1 << true;
+    QTest::newRow("no presentation, all on") << QStringList{"p1", "all"} << 11 << 2 << true;
+    QTest::newRow("then a presentation") << QStringList{"p1", "all", "p3"} << 11 << 2 << false;
+    QTest::newRow("last table off") << QStringList{"all", "all", "t4", "t4"} << 0 << 1 << true;
+    QTest::newRow("one table back") << QStringList{"all", "all", "t7"} << 1 << 1 << false;
+}
+
+void TestExercise51::panelRule()
+{
+    QFETCH(QStringList, taps);
+    QFETCH(int, tables);
+    QFETCH(int, tAll);
+    QFETCH(bool, noValide);
+    ex51::PanelState s;
+    for (const QString& t : taps) {
+        if (t == u"all")
+            ex51::switchTables51(s);
+        else if (t.startsWith(u't'))
+            ex51::selectTables51(s, t.mid(1).toInt());
+        else
+            ex51::selectPresentation51(s, t.mid(1).toInt());
+    }
+    QCOMPARE(int(std::count(s.tables.begin(), s.tables.end(), 1)), tables);
+    QCOMPARE(s.tAll, tAll);
+    QCOMPARE(s.noValide, noValide);
+}
+
+void TestExercise51::settingsLines()
+{
+    QCOMPARE(ex51::str1(onlyTables({2, 10})), QStringLiteral("2 ; 10 "));
+    QCOMPARE(ex51::str1(defaultTables), QStringLiteral("2 ; 3 ; 4 ; 5 ; 6 ; 7 ; 8 ; 9 ; 10 "));
+    QCOMPARE(ex51::str2(1), QStringLiteral("Nombres inférieurs à 50"));
+    QCOMPARE(ex51::str2(3), QStringLiteral("Nombres inférieurs à 200"));
+}
+
+void TestExercise51::presentationOdds_data()
+{
+    QTest::addColumn<Flags>("chosen");
+    QTest::addColumn<QList<double>>("odds");
+    QTest::newRow("all three") << Flags{1, 1, 1} << QList<double>{0.25, 0.5, 0.25};
+    QTest::newRow("1 and 2") << Flags{1, 1, 0} << QList<double>{1.0 / 3, 2.0 / 3, 0};
+    QTest::newRow("1 and 3") << Flags{1, 0, 1} << QList<double>{0.5, 0, 0.5};
+    QTest::newRow("2 and 3") << Flags{0, 1, 1} << QList<double>{0, 2.0 / 3, 1.0 / 3};
+    QTest::newRow("3 alone") << Flags{0, 0, 1} << QList<double>{0, 0, 1};
+}
+
+void TestExercise51::presentationOdds()
+{
+    QFETCH(Flags, chosen);
+    QFETCH(QList<double>, odds);
+    Random r(5);
+    const int draws = 30000;
+    std::array<int, 3> seen{};
+    for (int i = 0; i < draws; ++i)
+        ++seen[size_t(ex51::choosePresentation(r, chosen) - 1)];
+    for (int p = 0; p < 3; ++p) {
+        QVERIFY2(std::abs(double(seen[size_t(p)]) / draws - odds[p]) < 0.015, qPrintable(QString::number(p + 1)));
+        if (odds[p] == 0)
+            QCOMPARE(seen[size_t(p)], 0);
+    }
+}
+
+namespace {
+ex51::Step boxOf(const QStringList& f)
+{
+    ex51::Step s;
+    s.num = f.value(0);
+    s.deno = f.value(1);
+    s.num1 = f.value(2);
+    s.deno1 = f.value(3);
+    s.num2 = f.value(4);
+    s.deno2 = f.value(5);
+    return s;
+}
+// Boxes written "num,deno[,num1,deno1,num2,deno2]" and separated by "|".
+std::vector<ex51::Step> boxesOf(const QString& text)
+{
+    std::vector<ex51::Step> boxes;
+    for (const QString& b : text.split(u'|'))
+        boxes.push_back(boxOf(b.split(u',')));
+    return boxes;
+}
+
+const QString numStart = QStringLiteral("Une valeur au numérateur est supérieure ou égale à celle de départ : corrige ! ");
+const QString denoStart = QStringLiteral("Une valeur au dénominateur est supérieure ou égale à celle de départ : corrige ! ");
+const QString numPrev = QStringLiteral("Une valeur au numérateur est supérieure ou égale au numérateur précédent : corrige ! ");
+const QString tonNum = QStringLiteral("Ton numérateur est supérieur ou égal à celui de départ : corrige ! ");
+const QString tonDeno = QStringLiteral("Ton dénominateur est supérieur ou égal à celui de départ : corrige ! ");
+const QString tonNumPrev = QStringLiteral("Ton numérateur est supérieur ou égal à celui de l'étape précédente : corrige ! ");
+const QString tonDenoPrev = QStringLiteral("Ton dénominateur est supérieur ou égal à celui de l'étape précédente : corrige ! ");
+const QString identical = QStringLiteral("Ta fraction n'est pas simplifiée, elle est identique à celle de départ !");
+const QString oups = QStringLiteral("Oups, ta réponse n'est pas correcte !");
+const QString decomposition = QStringLiteral("Au moins l'une des décompositions est fausse !");
+const QString notIrreducible = QStringLiteral("Simplification correcte, mais ta fraction n'est pas irréductible !");
+}  // namespace
+
+void TestExercise51::stepRule_data()
+{
+    QTest::addColumn<int>("presentation");
+    QTest::addColumn<QString>("previous");
+    QTest::addColumn<QString>("box");  // num,deno[,num1,deno1,num2,deno2]
+    QTest::addColumn<bool>("first");
+    QTest::addColumn<QString>("alert");
+    QTest::newRow("3: 24/18 for 24/36") << 3 << "24/36" << "24,18" << true << tonNum;
+    QTest::newRow("3: 12/36 for 24/36") << 3 << "24/36" << "12,36" << true << tonDeno;
+    QTest::newRow("3: 12/18 for 24/36") << 3 << "24/36" << "12,18" << true << QString();
+    QTest::newRow("2: later step") << 2 << "12/18" << "12,6" << false << tonNumPrev;
+    QTest::newRow("2: later denominator") << 2 << "12/18" << "6,18" << false << tonDenoPrev;
+    QTest::newRow("1: 2x12 over 3x12") << 1 << "24/36" << "2,3,12,12,2,3" << true << QString();
+    QTest::newRow("1: 24x1 over 36x1") << 1 << "24/36" << "24,36,1,1,24,36" << true << numStart;
+    QTest::newRow("1: 2x12 over 1x36") << 1 << "24/36" << "2,1,12,36,2,3" << true << denoStart;
+    QTest::newRow("1: later, numerator") << 1 << "2/3" << "1,1,2,3,2,3" << false << numPrev;
+    QTest::newRow("3: 12/-18 to 6/-9") << 3 << "12/-18" << "6,-9" << true << QString();
+    QTest::newRow("3: sign ignored, -12 is not below 12") << 3 << "12/-18" << "-12,-9" << true << tonNum;
+    QTest::newRow("3: a lone sign never refuses") << 3 << "24/36" << "-,-" << true << QString();
+}
+
+void TestExercise51::stepRule()
+{
+    QFETCH(int, presentation);
+    QFETCH(QString, previous);
+    QFETCH(QString, box);
+    QFETCH(bool, first);
+    QFETCH(QString, alert);
+    const ex51::Terms prev{previous.section(u'/', 0, 0), previous.section(u'/', 1)};
+    QCOMPARE(ex51::stepAlert(presentation, prev, boxOf(box.split(u',')), first), alert);
+}
+
+void TestExercise51::check_data()
+{
+    QTest::addColumn<int>("presentation");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("boxes");
+    QTest::addColumn<bool>("fully");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("red");  // fields that turn red, "box:name" separated by spaces
+    QTest::newRow("3: 12/18") << 3 << "24/36" << "12,18" << false << true << QString() << "";
+    QTest::newRow("3: identical") << 3 << "24/36" << "24,36" << false << false << identical << "0:num 0:deno";
+    QTest::newRow("3: 2/4") << 3 << "24/36" << "2,4" << false << false << oups << "0:num 0:deno";
+    QTest::newRow("3: fully, 12/18") << 3 << "24/36" << "12,18" << true << false << notIrreducible << "";
+    QTest::newRow("3: fully, 12/18 then 2/3") << 3 << "24/36" << "12,18|2,3" << true << true << QString() << "";
+    QTest::newRow("2: 12/18 then 2/3") << 2 << "24/36" << "12,18|2,3" << true << true << QString() << "";
+    QTest::newRow("1: 4x6 over 6x6") << 1 << "24/36" << "4,6,6,6,2,3" << false << true << QString() << "";
+    QTest::newRow("1: 2x12 over 3x11") << 1 << "24/36" << "2,3,12,11,2,3" << false << false << decomposition
+                                      << "0:deno 0:deno1";
+    QTest::newRow("1: two boxes back to the question")
+        << 1 << "24/36" << "2,3,12,12,2,3|1,1,2,3,24,36" << true << false << identical << "1:num2 1:deno2";
+    QTest::newRow("sign: 2/-3 for -12/18") << 3 << "-12/18" << "2,-3" << false << true << QString() << "";
+    QTest::newRow("zero over zero") << 3 << "24/36" << "0,0" << false << false << oups << "0:num 0:deno";
+    QTest::newRow("zero denominator") << 3 << "24/36" << "2,0" << false << false << oups << "0:num 0:deno";
+    QTest::newRow("a lone sign reads as 0") << 3 << "24/36" << "-,36" << false << false << oups << "0:num 0:deno";
+    // A step has to simplify: an equal fraction with larger terms is no answer.
+    QTest::newRow("mend: 48/72 for 24/36") << 3 << "24/36" << "48,72" << false << false << oups << "0:num 0:deno";
+    QTest::newRow("mend: 12/-18 for -12/18") << 3 << "-12/18" << "12,-18" << false << false << oups << "0:num 0:deno";
+    QTest::newRow("mend: 2: 48/72 then 2/3") << 2 << "24/36" << "48,72|2,3" << true << false << oups << "0:num 0:deno";
+    QTest::newRow("mend: 1: 1x48 over 1x72 = 48/72") << 1 << "24/36" << "1,1,24,36,48,72" << false << false
+                                                    << oups << "0:num2 0:deno2";
+    QTest::newRow("mend: identical box kept first") << 3 << "24/36" << "24,36|2,3" << true << false << oups
+                                                    << "0:num 0:deno";
+}
+
+void TestExercise51::check()
+{
+    QFETCH(int, presentation);
+    QFETCH(QString, question);
+    QFETCH(QString, boxes);
+    QFETCH(bool, fully);
+    QFETCH(bool, right);
+    QFETCH(QString, message);
+    QFETCH(QString, red);
+    const ex51::Terms q{question.section(u'/', 0, 0), question.section(u'/', 1)};
+    const ex51::Verdict v = ex51::verif51(presentation, q, boxesOf(boxes), fully);
+    QCOMPARE(v.right, right);
+    QCOMPARE(v.message, message);
+    QStringList reds;
+    for (size_t b = 0; b < v.fields.size(); ++b)
+        for (const auto& [name, ok] : v.fields[b])
+            if (!ok)
+                reds << QStringLiteral("%1:%2").arg(b).arg(name);
+    std::sort(reds.begin(), reds.end());
+    QStringList expected = red.split(u' ', Qt::SkipEmptyParts);
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(reds, expected);
+    // Every field of every box gets a colour.
+    for (const auto& box : v.fields)
+        QCOMPARE(int(box.size()), presentation == 1 ? 6 : 2);
+}
+
+void TestExercise51::solution_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("product");  // g x a/g over g x b/g, as shown
+    QTest::addColumn<QString>("reduced");
+    QTest::newRow("24/36") << "24/36" << "12 × 2 / 12 × 3" << "2/3";
+    QTest::newRow("-12/18") << "-12/18" << "6 × (-2) / 6 × 3" << "-2/3";
+    QTest::newRow("12/-18") << "12/-18" << "6 × 2 / 6 × (-3)" << "-2/3";
+    QTest::newRow("36/24") << "36/24" << "12 × 3 / 12 × 2" << "3/2";
+}
+
+void TestExercise51::solution()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, product);
+    QFETCH(QString, reduced);
+    const ex51::Solution s = ex51::afficheSol51({question.section(u'/', 0, 0), question.section(u'/', 1)});
+    QCOMPARE(QStringLiteral("%1 × %2 / %1 × %3").arg(s.g).arg(ex51::factorText(s.numQuot), ex51::factorText(s.denoQuot)),
+             product);
+    QCOMPARE(QStringLiteral("%1/%2").arg(s.numRed).arg(s.denoRed), reduced);
+}
+
+QTEST_MAIN(TestExercise51)
+#include "tst_exercise51.moc"
