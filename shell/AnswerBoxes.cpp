@@ -20,10 +20,6 @@ AnswerBoxes::AnswerBoxes(ScenePrincipale& scene, std::function<void(View*)> adop
 
 AnswerBoxes::~AnswerBoxes() { teardown(); }
 
-View* AnswerBoxes::row() const { return row_; }
-View* AnswerBoxes::keypad() const { return keypad_; }
-TextField* AnswerBoxes::consigne() const { return consigne_; }
-
 TextField* AnswerBoxes::field(View* box, const QString& name) const
 {
     if (!box)
@@ -51,7 +47,6 @@ void AnswerBoxes::begin(View* first, const Setup& setup)
     auto* row = new View(QStringLiteral("affichage"));
     row->setAlpha(0);
     adopt_(row);
-    row_ = row;
     scene.affichage = row;
     first->setObjectName(QStringLiteral("boite1"));
     row->add(first);
@@ -64,9 +59,13 @@ void AnswerBoxes::begin(View* first, const Setup& setup)
     View* kp = makeView(QStringLiteral("ClavierMoins"));
     kp->setObjectName(QStringLiteral("clavier3"));
     kp->fitWidth((scene.ecranLarge ? 0.41 : 0.44) * W);
+    // On the widest screens that width would make it reach up over the row.
+    const double room = (H - (row->y() + row->height()) - 0.02 * H) / 1.25;
+    if (kp->height() > room)
+        kp->fitHeight(room);
     kp->setPos(W / 2, H - 0.75 * kp->height());
     adopt_(kp);
-    keypad_ = kp;
+    scene.clavier3 = kp;
     scene.claviers->activeClavierMoins(kp);
     keypadArmed_ = true;
     validateLink_ = connect(kp->child(u"tValide"), &View::clicked, this, [this] { emit validated(); });
@@ -81,7 +80,7 @@ void AnswerBoxes::begin(View* first, const Setup& setup)
     line->setText(setup.instruction);
     statut_ = setup.instruction;
     adopt_(line);
-    consigne_ = line;
+    scene.consigne51 = line;
     ConfigServices::fitLabel(line, QRectF(0, 0, 0.95 * W, 0.04 * H));
     const double barBottom = scene.infos ? scene.infos->y() + scene.infos->height() / 2 : 0.19 * H;
     const double midY = (barBottom + row->y() - 30) / 2;
@@ -92,13 +91,13 @@ View* AnswerBoxes::makeBox(int index)
 {
     View* box = makeView(setup_.kind.view);
     box->setObjectName(QStringLiteral("boite%1").arg(index + 2));
-    row_->add(box);
+    scene.affichage->add(box);
     return box;
 }
 
 void AnswerBoxes::centre()
 {
-    View* row = row_;
+    View* row = scene.affichage;
     if (!row)
         return;
     const double W = scene.largeurScene, H = scene.hauteurScene;
@@ -118,10 +117,10 @@ void AnswerBoxes::centre()
 
 void AnswerBoxes::placeBelowRow(View* v, double share)
 {
-    if (!v || !row_)
+    if (!v || !scene.affichage)
         return;
     const double W = scene.largeurScene, H = scene.hauteurScene;
-    const double top = row_->y() + row_->height();
+    const double top = scene.affichage->y() + scene.affichage->height();
     const double free = std::max(1.0, H - top);
     v->fitHeight(share * free);
     if (v->width() > 0.96 * W)
@@ -197,16 +196,23 @@ void AnswerBoxes::arm(View* box)
             }
         // The two labels of an arrow always show the one being typed into.
         if (labels.size() == 2)
-            frames_[box] = scene.clock().onFrame(this, [this, labels] {
-                const bool first = scene.textCible && scene.textCible->name() == labels[0]->name();
-                TextField* from = first ? labels[0] : labels[1];
-                TextField* to = first ? labels[1] : labels[0];
-                if (to->text() != from->text())
-                    to->setText(from->text());
-            });
+            frames_[box] = scene.clock().onFrame(this, [this, box] { syncLabels(box); });
     }
     clicPassage_ = false;
     select(field(box, setup_.kind.fields.value(0)));
+}
+
+void AnswerBoxes::syncLabels(View* box)
+{
+    TextField* first = field(box, setup_.kind.labels.value(0));
+    TextField* second = field(box, setup_.kind.labels.value(1));
+    if (!first || !second)
+        return;
+    const bool fromFirst = scene.textCible && scene.textCible->name() == first->name();
+    TextField* from = fromFirst ? first : second;
+    TextField* to = fromFirst ? second : first;
+    if (to->text() != from->text())
+        to->setText(from->text());
 }
 
 void AnswerBoxes::unhook(View* box)
@@ -299,9 +305,13 @@ void AnswerBoxes::unhighlightTarget()
     TextField* t = scene.textCible;
     if (!t || t->text().isEmpty())
         return;
-    if (setup_.kind.labels.contains(t->name()))
-        highlightLabels(boxOf(t), false);
-    else
+    if (setup_.kind.labels.contains(t->name())) {
+        // What was typed since the last frame reaches the other label before the target moves.
+        if (View* box = boxOf(t)) {
+            syncLabels(box);
+            highlightLabels(box, false);
+        }
+    } else
         highlight(t, false);
 }
 
@@ -337,7 +347,7 @@ void AnswerBoxes::tint(View* box, const QString& name, bool right)
 
 void AnswerBoxes::setAlert(const QString& message)
 {
-    TextField* line = consigne_;
+    TextField* line = scene.consigne51;
     if (!line)
         return;
     scene.clock().cancel(alert_);
@@ -372,12 +382,12 @@ void AnswerBoxes::freeze()
                 b->setEnabled(false);
             }
     }
-    if (keypadArmed_ && keypad_)
-        scene.claviers->desactiveClavierMoins(keypad_);
+    if (keypadArmed_ && scene.clavier3)
+        scene.claviers->desactiveClavierMoins(scene.clavier3);
     keypadArmed_ = false;
     disconnect(validateLink_);
-    if (keypad_)
-        scene.remove(keypad_);
+    if (scene.clavier3)
+        scene.remove(scene.clavier3);
     unhighlightTarget();
     scene.textCible = nullptr;
 }
@@ -388,8 +398,8 @@ void AnswerBoxes::teardown()
         unhook(box);
     links_.clear();
     frames_.clear();
-    if (keypadArmed_ && keypad_)
-        scene.claviers->desactiveClavierMoins(keypad_);
+    if (keypadArmed_ && scene.clavier3)
+        scene.claviers->desactiveClavierMoins(scene.clavier3);
     keypadArmed_ = false;
     disconnect(validateLink_);
     scene.clock().cancelAllOf(this);

@@ -61,9 +61,6 @@ public:
     // Everything the question runs stops (the flow removes its views).
     void teardown();
 
-    View* row() const;
-    View* keypad() const;
-    TextField* consigne() const;
     const QList<QPointer<View>>& boxes() const { return boxes_; }
     QString text(View* box, const QString& field) const;
     TextField* field(View* box, const QString& name) const;
@@ -92,6 +89,7 @@ private:
     void highlight(TextField* field, bool on);
     void highlightLabels(View* box, bool on);
     void unhighlightTarget();
+    void syncLabels(View* box);
     void centre();
     View* makeBox(int index);
     View* boxOf(const View* child) const;
@@ -100,9 +98,6 @@ private:
     ScenePrincipale& scene;
     std::function<void(View*)> adopt_;
     Setup setup_;
-    QPointer<View> row_;
-    QPointer<View> keypad_;
-    QPointer<TextField> consigne_;
     QList<QPointer<View>> boxes_;
     QHash<const View*, QList<QMetaObject::Connection>> links_;
     QHash<const View*, Clock::Handle> frames_;

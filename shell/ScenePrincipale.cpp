@@ -30,6 +30,9 @@ ScenePrincipale::ScenePrincipale(Platform& platform, QSizeF stageSize, QObject* 
     registerViewField(QStringLiteral("titreExo"), [this] { return titreExo.data(); });
     registerViewField(QStringLiteral("shape"), [this] { return shape.data(); });
     registerViewField(QStringLiteral("textCible"), [this] { return textCible.data(); });
+    registerViewField(QStringLiteral("clavier3"), [this] { return clavier3.data(); });
+    registerViewField(QStringLiteral("consigne51"), [this] { return consigne51.data(); });
+    registerViewField(QStringLiteral("correction"), [this] { return correction.data(); });
 }
 
 ScenePrincipale::~ScenePrincipale()

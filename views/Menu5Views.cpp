@@ -91,7 +91,7 @@ View* menu51()
     }
 
     // The two switches.
-    const double sliderY = rowY + 210;
+    const double sliderY = rowY + 240;
     const QStringList texts = {QStringLiteral("Simplifier au maximum"), QStringLiteral("Nombres relatifs")};
     for (int i = 0; i < 2; ++i) {
         const double x0 = c.left() + i * c.width() / 2 + 40;
@@ -145,6 +145,7 @@ View* infos51()
 constexpr double boxH = 200;
 constexpr double midY = boxH / 2;
 const QSizeF fieldSize(100, 64);
+const QColor fieldFrame{0xDA, 0xD8, 0xE3};
 
 TextField* sign(View* v, const QString& name, const QString& text, double x, double y, double w = 40, double px = 44)
 {
@@ -161,6 +162,9 @@ void bar(View* v, const QString& name, double x, double w)
 // An answer field over its background "fond_" + its name.
 void boxField(View* v, const QString& name, const QPointF& at, const QSizeF& size = fieldSize)
 {
+    // A frame that no tint reaches, so that the target's white background still shows its edge.
+    v->add(new Shape(QStringLiteral("cadre_") + name))
+        ->addRoundedRect(QRectF(at - QPointF(2, 2), size + QSizeF(4, 4)), 18, {}, fieldFrame, 2);
     auto* fond = v->add(Kit::card(QStringLiteral("fond_") + name, size, Palette::white, 16));
     fond->setAlpha(0.4);
     fond->setTint(Palette::grey);
@@ -222,13 +226,15 @@ View* passage()
     const QSizeF pill(62, 46);
     for (int i = 0; i < 2; ++i) {
         const double y = i == 0 ? midY - 8 - 52 : midY + 14;
-        QPainterPath a;
-        a.addRoundedRect(QRectF(0, y, pill.width() - 10, pill.height()), 14, 14);
-        a.moveTo(pill.width() - 14, y + 6);
-        a.lineTo(pill.width(), y + pill.height() / 2);
-        a.lineTo(pill.width() - 14, y + pill.height() - 6);
-        a.closeSubpath();
-        p->add(new Shape(QStringLiteral("fleche%1").arg(i + 1)))->addPath(a.simplified(), Palette::blue);
+        QPainterPath body, head;
+        body.addRoundedRect(QRectF(0, y, pill.width() - 10, pill.height()), 14, 14);
+        head.moveTo(pill.width() - 14, y + 6);
+        head.lineTo(pill.width(), y + pill.height() / 2);
+        head.lineTo(pill.width() - 14, y + pill.height() - 6);
+        head.closeSubpath();
+        p->add(new Shape(QStringLiteral("fleche%1").arg(i + 1)))
+            ->addPath(body, Palette::blue)
+            .addPath(head, Palette::blue);
         auto* l = p->add(Kit::label(QStringLiteral("val%1").arg(i + 1), QStringLiteral("..."), 26, Palette::white,
                                     QSizeF(pill.width() - 12, pill.height())));
         l->setPos(2, y);

@@ -554,6 +554,7 @@ void Exercise51::verif51()
             boxes_->tint(list[qsizetype(i)], name, right);
 
     View* correction = addQuestionView(makeView(QStringLiteral("Correc51")));
+    scene.correction = correction;
     boxes_->placeBelowRow(correction);
     if (!verdict.right) {
         correction->gotoState(choixPresentation_ + 1);

@@ -52,6 +52,18 @@ private slots:
     void check();
     void solution_data();
     void solution();
+    void productsWithStepsToTheEnd();
+    void divisionsWithRelativeNumbers();
+    void fractionsAloneWithRefusals();
+    void leavingMidRunLeavesOnlyHome_data();
+    void leavingMidRunLeavesOnlyHome();
+
+private:
+    static Exercise51* enter(Driver& d, const QStringList& taps, int questions);
+    static void fill(Driver& d, const QString& path, long long n);
+    static std::pair<int, int> question(Driver& d);
+    static QString decodedResultCode(Driver& d);
+    static void checkOnlyHome(Driver& d);
 };
 
 void TestExercise51::bound_data()
@@ -393,6 +405,448 @@ void TestExercise51::solution()
     QCOMPARE(QStringLiteral("%1 × %2 / %1 × %3").arg(s.g).arg(ex51::factorText(s.numQuot), ex51::factorText(s.denoQuot)),
              product);
     QCOMPARE(QStringLiteral("%1/%2").arg(s.numRed).arg(s.denoRed), reduced);
+}
+
+// ------------------------------------------------------------------------------- scenarios
+
+Exercise51* TestExercise51::enter(Driver& d, const QStringList& taps, int questions)
+{
+    d.start();
+    if (!d.click(QStringLiteral("menuApp.bt05")))
+        return nullptr;
+    d.advance(1000);
+    if (!d.click(QStringLiteral("md.bt01")))
+        return nullptr;
+    d.advance(500);
+    if (d.scene.screen() != 25 || d.scene.idExo != u"Ex.51")
+        return nullptr;
+    for (const QString& t : taps)
+        if (!d.click(QStringLiteral("menu.") + t))
+            return nullptr;
+    d.click(QStringLiteral("menu.boxQuestions.q%1").arg(questions, 2, 10, QLatin1Char('0')));
+    if (!d.click(QStringLiteral("menu.validation51.btValider")))
+        return nullptr;
+    d.advance(600);  // the panel fades; the bar slides in
+    if (d.scene.numQuestion != 0)
+        return nullptr;  // the first question waits for the bar
+    d.advance(600);
+    return d.scene.numQuestion == 1 ? static_cast<Exercise51*>(d.scene.exercice()) : nullptr;
+}
+
+// Touches a field and types a number on the keypad, its sign last.
+void TestExercise51::fill(Driver& d, const QString& path, long long n)
+{
+    QVERIFY2(d.click(path), qPrintable(d.error()));
+    for (QChar c : QString::number(std::llabs(n)))
+        QVERIFY2(d.click(QStringLiteral("clavier3.t") + c), qPrintable(d.error()));
+    if (n < 0)
+        QVERIFY(d.click(QStringLiteral("clavier3.tMoins")));
+}
+
+std::pair<int, int> TestExercise51::question(Driver& d)
+{
+    return {d.scene.arrayF.value(0).toInt(), d.scene.arrayF.value(1).toInt()};
+}
+
+QString TestExercise51::decodedResultCode(Driver& d)
+{
+    if (!d.click(QStringLiteral("finExo.btqrcode")))
+        return d.error();
+    d.advance(800);
+    d.type(QStringLiteral("codeQR.ch_Nom"), QStringLiteral("Martin"));
+    d.type(QStringLiteral("codeQR.ch_Prenom"), QStringLiteral("Zoé"));
+    d.click(QStringLiteral("codeQR.btValider"));
+    d.advance(100);
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("code.png"));
+    d.shoot(png);
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
+    zbar.waitForFinished(20000);
+    d.click(QStringLiteral("codeQR.btQuitter"));
+    d.advance(800);
+    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+}
+
+void TestExercise51::checkOnlyHome(Driver& d)
+{
+    QCOMPARE(d.scene.screen(), 2);
+    QCOMPARE(d.topViewNames().size(), 3);  // app menu, title, right-hand panel
+    QVERIFY(!d.scene.menu && !d.scene.infos && !d.scene.affichage && !d.scene.finExo && !d.scene.btQuit);
+    QVERIFY(!d.scene.clavier3 && !d.scene.consigne51 && !d.scene.correction && !d.scene.shape);
+    QCOMPARE(d.tweensRunning(), 0);
+    QCOMPARE(d.callsPending(), 0);
+    QCOMPARE(d.frameCallbacks(), 0);
+    QCOMPARE(d.scene.stage.armedStageClicks(), 0);
+}
+
+namespace {
+int gcdOf(int a, int b) { return std::gcd(std::abs(a), std::abs(b)); }
+int smallestPrime(int n)
+{
+    for (int p = 2; p <= n; ++p)
+        if (n % p == 0)
+            return p;
+    return n;
+}
+// Waits for the move to the next question to be offered, then clicks the stage.
+void next(Driver& d)
+{
+    d.advance(400);
+    d.clickAt(QPointF(10, d.scene.hauteurScene - 10));
+    d.advance(100);
+}
+}  // namespace
+
+void TestExercise51::productsWithStepsToTheEnd()
+{
+    Driver d({QSize(1024, 768), 4, QStringLiteral("Linux")});
+    Exercise51* ex = enter(d, {QStringLiteral("btradio01")}, 5);
+    QVERIFY(ex);
+    QCOMPARE(d.scene.options, (QVariantList{0, QVariantList{1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}, QVariantList{1, 0, 0},
+                                            true, false, 5, 1}));
+    QCOMPARE(ex->choixPresentation(), 1);
+    QCOMPARE(d.text(QStringLiteral("consigne51")),
+             QStringLiteral("Simplifie au maximum la fraction suivante (3 étapes possibles) : "));
+    QCOMPARE(d.text(QStringLiteral("affichage.boite1.num")), d.scene.arrayF.value(0).toString());
+    QCOMPARE(d.scene.textCible->name(), QStringLiteral("num"));
+    d.advance(300);
+    QCOMPARE(d.find(QStringLiteral("affichage.boite2.fond_num"))->tintColor(), Palette::white);
+    auto [a, b] = question(d);
+    QVERIFY2(a > 9 && b > 9, "the seed gives a first question with room for four steps");
+
+    // Four boxes of decreasing terms: the fourth has no plus button.
+    const int fills[3] = {9, 5, 2};
+    const QStringList six = {"num", "num1", "num2", "deno", "deno1", "deno2"};
+    for (int k = 0; k < 3; ++k) {
+        const QString box = QStringLiteral("affichage.boite%1.").arg(k + 2);
+        QVERIFY(!d.find(box + QStringLiteral("btMoins"))->isEnabled() || k > 0);
+        for (const QString& f : six)
+            fill(d, box + f, fills[k]);
+        QVERIFY(d.click(box + QStringLiteral("btPlus")));
+        d.advance(600);
+        QCOMPARE(ex->boxes()->boxes().size(), k + 2);
+        QCOMPARE(d.find(box + QStringLiteral("btPlus"))->x(), AnswerBoxes::parkedX);
+        QVERIFY(!d.find(box + QStringLiteral("btPlus"))->takesPresses());
+    }
+    QCOMPARE(d.scene.textCible, d.find(QStringLiteral("affichage.boite5.num")));
+    QVERIFY(!d.find(QStringLiteral("affichage.boite5.btPlus"))->takesPresses());
+    QCOMPARE(d.find(QStringLiteral("affichage.boite5.btPlus"))->alpha(), 0.0);
+    QVERIFY(d.bounds(QStringLiteral("affichage")).width() <= 0.9 * 1024 + 0.5);
+    QVERIFY(d.bounds(QStringLiteral("affichage")).bottom() < d.bounds(QStringLiteral("clavier3")).top());
+
+    // Removing the last of four, then of three: plus and minus come back on the new last.
+    QVERIFY(d.click(QStringLiteral("affichage.boite5.btMoins")));
+    d.advance(600);
+    QCOMPARE(d.find(QStringLiteral("affichage.boite4.btPlus"))->x(), 498.0);
+    QCOMPARE(d.find(QStringLiteral("affichage.boite4.btMoins"))->x(), 498.0);
+    QCOMPARE(d.scene.textCible, d.find(QStringLiteral("affichage.boite4.num")));
+    QVERIFY(d.click(QStringLiteral("affichage.boite4.btMoins")));
+    d.advance(600);
+    QVERIFY(d.click(QStringLiteral("affichage.boite3.btMoins")));
+    d.advance(600);
+    QCOMPARE(ex->boxes()->boxes().size(), 1);
+    QVERIFY(d.find(QStringLiteral("affichage.boite2.btPlus"))->isEnabled());
+    QVERIFY(!d.find(QStringLiteral("affichage.boite2.btMoins"))->isEnabled());
+    QVERIFY(!d.find(QStringLiteral("affichage.boite3")));
+
+    // A step that does not decrease is refused; the alert gives the instruction back.
+    for (const QString& f : six)
+        QVERIFY(d.click(QStringLiteral("affichage.boite2.") + f) && d.click(QStringLiteral("clavier3.tDelete")));
+    const int g = gcdOf(a, b);
+    fill(d, QStringLiteral("affichage.boite2.num"), a);
+    fill(d, QStringLiteral("affichage.boite2.num1"), 1);
+    QVERIFY(d.click(QStringLiteral("affichage.boite2.btPlus")));
+    QCOMPARE(d.text(QStringLiteral("consigne51")),
+             QStringLiteral("Complète les champs avant d'ajouter une autre étape ! "));
+    d.advance(500);
+    fill(d, QStringLiteral("affichage.boite2.num2"), a);
+    fill(d, QStringLiteral("affichage.boite2.deno"), b / g);
+    fill(d, QStringLiteral("affichage.boite2.deno1"), g);
+    fill(d, QStringLiteral("affichage.boite2.deno2"), b / g);
+    QVERIFY(d.click(QStringLiteral("affichage.boite2.btPlus")));
+    d.advance(100);
+    // A new alert restarts its two seconds.
+    QCOMPARE(d.text(QStringLiteral("consigne51")),
+             QStringLiteral("Une valeur au numérateur est supérieure ou égale à celle de départ : corrige ! "));
+    QCOMPARE(d.scene.consigne51->color(), Palette::red);
+    QCOMPARE(ex->boxes()->boxes().size(), 1);
+    d.advance(1800);
+    QCOMPARE(d.scene.consigne51->color(), Palette::red);
+    QCOMPARE(d.scene.consigne51->alpha(), 1.0);
+    d.advance(1300);
+    QCOMPARE(d.text(QStringLiteral("consigne51")),
+             QStringLiteral("Simplifie au maximum la fraction suivante (3 étapes possibles) : "));
+    QCOMPARE(d.scene.consigne51->color(), Palette::band);
+    QCOMPARE(d.scene.consigne51->alpha(), 1.0);
+
+    // Corrected: g × a/g over g × b/g, irreducible. A click within 0.3 s does nothing.
+    for (auto [f, v] : {std::pair{"num", a / g}, std::pair{"num1", g}, std::pair{"num2", a / g}}) {
+        QVERIFY(d.click(QStringLiteral("affichage.boite2.") + f));
+        while (d.scene.textCible->text() != AnswerBoxes::emptyText)
+            d.click(QStringLiteral("clavier3.tDelete"));
+        fill(d, QStringLiteral("affichage.boite2.") + f, v);
+    }
+    QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+    d.advance(100);
+    QVERIFY(!d.scene.clavier3);
+    QCOMPARE(d.state(QStringLiteral("correction")), 1);
+    QVERIFY(!d.visible(QStringLiteral("btQuit")));
+    QCOMPARE(d.scene.score, 1.0);
+    d.clickAt(QPointF(10, 700));
+    d.advance(100);
+    QCOMPARE(d.scene.numQuestion, 1);
+    next(d);
+    QCOMPARE(d.scene.numQuestion, 2);
+    QVERIFY(d.visible(QStringLiteral("btQuit")));
+
+    // 2: a wrong decomposition.
+    QCOMPARE(ex->choixPresentation(), 1);
+    std::tie(a, b) = question(d);
+    const int g2 = gcdOf(a, b);
+    fill(d, QStringLiteral("affichage.boite2.num"), a / g2);
+    fill(d, QStringLiteral("affichage.boite2.num1"), g2);
+    fill(d, QStringLiteral("affichage.boite2.num2"), a / g2);
+    fill(d, QStringLiteral("affichage.boite2.deno"), b / g2);
+    fill(d, QStringLiteral("affichage.boite2.deno1"), g2 + 1);
+    fill(d, QStringLiteral("affichage.boite2.deno2"), b / g2);
+    QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+    d.advance(400);
+    QCOMPARE(d.state(QStringLiteral("correction")), 2);
+    QCOMPARE(d.text(QStringLiteral("correction.msg")), decomposition);
+    QCOMPARE(d.find(QStringLiteral("affichage.boite2.deno1"))->tintColor(), Palette::red);
+    QCOMPARE(d.find(QStringLiteral("affichage.boite2.num1"))->tintColor(), Palette::fieldRight);
+    QCOMPARE(d.text(QStringLiteral("correction.b2.num1")), QString::number(g2));
+    QCOMPARE(d.text(QStringLiteral("correction.b2.num2")), QString::number(a / g2));
+    QCOMPARE(d.text(QStringLiteral("correction.b3.deno")), QString::number(b / g2));
+    QVERIFY(d.bounds(QStringLiteral("correction")).top() >= d.bounds(QStringLiteral("affichage")).bottom());
+    QCOMPARE(d.text(QStringLiteral("infos.compteur2.val")), QStringLiteral("50%"));
+    next(d);
+
+    // 3 to 5: one right, two wrong.
+    for (int k = 3; k <= 5; ++k) {
+        std::tie(a, b) = question(d);
+        const int gk = gcdOf(a, b);
+        const bool right = k == 3;
+        fill(d, QStringLiteral("affichage.boite2.num"), a / gk);
+        fill(d, QStringLiteral("affichage.boite2.num1"), gk);
+        fill(d, QStringLiteral("affichage.boite2.num2"), right ? a / gk : a);
+        fill(d, QStringLiteral("affichage.boite2.deno"), b / gk);
+        fill(d, QStringLiteral("affichage.boite2.deno1"), gk);
+        fill(d, QStringLiteral("affichage.boite2.deno2"), right ? b / gk : b);
+        QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+        if (k == 3) {
+            d.advance(100);
+            QCOMPARE(d.text(QStringLiteral("infos.compteur2.val")), QStringLiteral("67%"));
+            QCOMPARE(d.find(QStringLiteral("infos.compteur2.roue"))->tintColor(), Palette::blue);
+        }
+        next(d);
+    }
+    d.advance(400);
+    QVERIFY(d.find(QStringLiteral("finExo")));
+    QVERIFY(!d.scene.affichage && !d.scene.consigne51 && !d.scene.correction);
+    d.advance(2000);
+    QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("40 %"));
+    QCOMPARE(decodedResultCode(d),
+             QStringLiteral("22;MARTIN;Zoé;Ex.51;5;1,1,1,1,1,1,1,1,1,0,0,1,0,0,true,false,5,1;40%"));
+
+    // Redo: the panel with its defaults; then home.
+    QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
+    d.advance(800);
+    QVERIFY(d.visible(QStringLiteral("menu")));
+    QCOMPARE(d.scene.titreExo->text(), QStringLiteral("Simplifications (avec tables)"));
+    QCOMPARE(d.scene.options, (QVariantList{0, QVariantList{1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}, QVariantList{1, 0, 0},
+                                            false, false, 10, 1}));
+    QCOMPARE(d.find(QStringLiteral("menu.btradio01.bt"))->x(), -24.0);
+    QCOMPARE(d.state(QStringLiteral("menu.p01")), 2);
+    QCOMPARE(d.state(QStringLiteral("menu.taille")), 1);
+    QVERIFY(!d.visible(QStringLiteral("menu.validation51.noValide")));
+    QVERIFY(d.click(QStringLiteral("menu.btClose")));
+    d.advance(1500);
+    checkOnlyHome(d);
+}
+
+void TestExercise51::divisionsWithRelativeNumbers()
+{
+    Driver d({QSize(1280, 800), 2, QStringLiteral("Linux")});
+    Exercise51* ex = enter(d, {"p01", "p02", "btradio01", "btradio02", "taille.bt2"}, 5);
+    QVERIFY(ex);
+    QCOMPARE(d.scene.options[6], QVariant(2));
+    QCOMPARE(ex->arrayFrac51().first(), QStringLiteral("-15/10"));
+    QVERIFY(d.click(QStringLiteral("infos.param.bt")));
+    QCOMPARE(d.text(QStringLiteral("infos.param.str2")), QStringLiteral("Nombres inférieurs à 100"));
+    QCOMPARE(d.text(QStringLiteral("infos.param.str3")), QStringLiteral("Oui"));
+    QCOMPARE(d.text(QStringLiteral("infos.param.str4")), QStringLiteral("Oui"));
+    QVERIFY(d.click(QStringLiteral("infos.param.bt")));
+    QCOMPARE(d.state(QStringLiteral("infos.param")), 1);
+
+    for (int k = 1; k <= 5; ++k) {
+        QCOMPARE(ex->choixPresentation(), 2);
+        const auto [a, b] = question(d);
+        QCOMPARE(a < 0, k == 4);
+        QCOMPARE(b < 0, k == 2);
+        const int g = gcdOf(a, b), p = smallestPrime(g);
+        // The labels show the same text, whichever is typed into.
+        fill(d, QStringLiteral("affichage.boite2.passage.val2"), p);
+        d.advance(20);
+        QCOMPARE(d.text(QStringLiteral("affichage.boite2.passage.val1")), QString::number(p));
+        d.advance(400);
+        QCOMPARE(d.find(QStringLiteral("affichage.boite2.passage.val1"))->tintColor(), QColor(0x16, 0x64, 0x85));
+        fill(d, QStringLiteral("affichage.boite2.num"), a / p);
+        d.advance(400);
+        QCOMPARE(d.find(QStringLiteral("affichage.boite2.passage.val1"))->tintColor(), Palette::white);
+        fill(d, QStringLiteral("affichage.boite2.deno"), b / p);
+        const bool twoSteps = p != g;
+        if (twoSteps) {
+            QVERIFY(d.click(QStringLiteral("affichage.boite2.btPlus")));
+            d.advance(600);
+            QCOMPARE(ex->boxes()->boxes().size(), 2);
+            fill(d, QStringLiteral("affichage.boite3.passage.val1"), g / p);
+            d.advance(20);
+            QCOMPARE(d.text(QStringLiteral("affichage.boite3.passage.val2")), QString::number(g / p));
+            fill(d, QStringLiteral("affichage.boite3.num"), a / g);
+            fill(d, QStringLiteral("affichage.boite3.deno"), b / g);
+        }
+        QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+        d.advance(100);
+        const bool irreducible = !twoSteps ? p == g : true;
+        QCOMPARE(d.state(QStringLiteral("correction")), irreducible ? 1 : 3);
+        next(d);
+    }
+    d.advance(2500);
+    QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("100 %"));
+    QCOMPARE(decodedResultCode(d),
+             QStringLiteral("22;MARTIN;Zoé;Ex.51;5;1,1,1,1,1,1,1,1,1,0,0,0,1,0,true,true,5,2;100%"));
+    QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));
+    d.advance(1500);
+    checkOnlyHome(d);
+}
+
+void TestExercise51::fractionsAloneWithRefusals()
+{
+    Driver d({QSize(2560, 1080), 6, QStringLiteral("Linux")});
+    Exercise51* ex = enter(d, {"p03", "p01"}, 5);
+    QVERIFY(ex);
+    QCOMPARE(ex->choixPresentation(), 3);
+    QCOMPARE(d.text(QStringLiteral("consigne51")), QStringLiteral("Simplifie la fraction suivante : "));
+    // Simplify fully off: one box, no buttons.
+    for (auto b : {"btPlus", "btMoins"}) {
+        QVERIFY(!d.find(QStringLiteral("affichage.boite2.") + b)->takesPresses());
+        QCOMPARE(d.find(QStringLiteral("affichage.boite2.") + b)->x(), AnswerBoxes::parkedX);
+    }
+
+    auto [a, b] = question(d);
+    int g = gcdOf(a, b);
+    fill(d, QStringLiteral("affichage.boite2.num"), a / g);
+    QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+    d.advance(100);
+    QCOMPARE(d.text(QStringLiteral("consigne51")),
+             QStringLiteral("Complète tous les champs avant de valider la réponse ! "));
+    QVERIFY(!d.scene.correction);
+    // Quit, then go on: the question is as it was.
+    QVERIFY(d.click(QStringLiteral("btQuit")));
+    d.advance(400);
+    QVERIFY(!d.click(QStringLiteral("clavier3.t1")));  // under the veil
+    QVERIFY(d.click(QStringLiteral("confirmQuit.btContinuer")));
+    d.advance(700);
+    QCOMPARE(d.text(QStringLiteral("affichage.boite2.num")), QString::number(a / g));
+    fill(d, QStringLiteral("affichage.boite2.deno"), b / g);
+    QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+    d.advance(300);
+    QCOMPARE(d.state(QStringLiteral("correction")), 1);
+    QCOMPARE(d.find(QStringLiteral("affichage.boite2.num"))->tintColor(), Palette::fieldRight);
+    next(d);
+
+    // 2: the question itself; 3: an equal fraction with larger terms; 4, 5: right.
+    for (int k = 2; k <= 5; ++k) {
+        std::tie(a, b) = question(d);
+        g = gcdOf(a, b);
+        const int m = k == 3 ? 2 : k == 2 ? 1 : 0;
+        fill(d, QStringLiteral("affichage.boite2.num"), m ? a * m : a / g);
+        fill(d, QStringLiteral("affichage.boite2.deno"), m ? b * m : b / g);
+        QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+        d.advance(300);
+        if (m) {
+            QCOMPARE(d.state(QStringLiteral("correction")), 4);
+            QCOMPARE(d.text(QStringLiteral("correction.msg")), m == 1 ? identical : oups);
+            QCOMPARE(d.find(QStringLiteral("affichage.boite2.deno"))->tintColor(), Palette::red);
+            QCOMPARE(d.text(QStringLiteral("correction.b3.num")), QString::number(a / g));
+        }
+        next(d);
+    }
+    d.advance(2500);
+    QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("60 %"));
+    QCOMPARE(decodedResultCode(d),
+             QStringLiteral("22;MARTIN;Zoé;Ex.51;5;1,1,1,1,1,1,1,1,1,0,0,0,0,1,false,false,5,1;60%"));
+    QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
+    d.advance(800);
+    QCOMPARE(d.state(QStringLiteral("menu.p01")), 2);
+    QCOMPARE(d.state(QStringLiteral("menu.p03")), 1);
+    QVERIFY(d.click(QStringLiteral("menu.btClose")));
+    d.advance(1500);
+    checkOnlyHome(d);
+}
+
+void TestExercise51::leavingMidRunLeavesOnlyHome_data()
+{
+    QTest::addColumn<int>("moment");
+    QTest::newRow("presentation 2 with several boxes") << 0;
+    QTest::newRow("during an alert") << 1;
+    QTest::newRow("during the bar's slide") << 2;
+    QTest::newRow("during the correction") << 3;
+}
+
+void TestExercise51::leavingMidRunLeavesOnlyHome()
+{
+    QFETCH(int, moment);
+    Driver d({QSize(1024, 768), 8, QStringLiteral("Linux")});
+    if (moment == 2) {
+        d.start();
+        d.click(QStringLiteral("menuApp.bt05"));
+        d.advance(1000);
+        d.click(QStringLiteral("md.bt01"));
+        d.advance(500);
+        QVERIFY(d.click(QStringLiteral("menu.validation51.btValider")));
+        d.advance(520);  // the bar is sliding
+        QVERIFY(d.click(QStringLiteral("btQuit")));
+        d.advance(320);
+        QCOMPARE(d.scene.numQuestion, 0);
+        QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
+        d.advance(2000);
+        QCOMPARE(d.scene.numQuestion, 0);
+        checkOnlyHome(d);
+        return;
+    }
+    Exercise51* ex = enter(d, moment == 0 ? QStringList{"p02", "p01", "btradio01"} : QStringList{}, 5);
+    QVERIFY(ex);
+    if (moment == 0) {
+        const auto [a, b] = question(d);
+        QVERIFY(a > 3 && b > 3);
+        for (auto f : {"passage.val1", "num", "deno"})
+            fill(d, QStringLiteral("affichage.boite2.") + f, 1);
+        QVERIFY(d.click(QStringLiteral("affichage.boite2.btPlus")));
+        d.advance(600);
+        QCOMPARE(ex->boxes()->boxes().size(), 2);
+        QVERIFY(d.frameCallbacks() >= 2);
+    } else if (moment == 1) {
+        QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+        d.advance(500);
+        QCOMPARE(d.scene.consigne51->color(), Palette::red);
+    } else {
+        for (auto f : {"num", "num1", "num2", "deno", "deno1", "deno2"})
+            fill(d, QStringLiteral("affichage.boite2.") + f, 1);
+        QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+        d.advance(50);
+        QVERIFY(d.scene.correction);
+        // The quit button stays hidden until the next question.
+        QVERIFY(!d.click(QStringLiteral("btQuit")));
+        next(d);
+    }
+    QVERIFY(d.click(QStringLiteral("btQuit")));
+    d.advance(350);
+    QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
+    d.advance(1500);
+    checkOnlyHome(d);
 }
 
 QTEST_MAIN(TestExercise51)
