@@ -345,26 +345,37 @@ void AnswerBoxes::tint(View* box, const QString& name, bool right)
 
 // ------------------------------------------------------------------------------------- alert
 
+void AnswerBoxes::showLine(const QString& text, const QColor& colour)
+{
+    TextField* line = scene.consigne51;
+    if (!line)
+        return;
+    line->removeTint();
+    line->setColor(colour);
+    line->setText(text);
+    line->setX(scene.largeurScene / 2 - line->width() / 2);
+}
+
+void AnswerBoxes::endAlert()
+{
+    scene.clock().cancel(alert_);
+    alert_ = 0;
+    if (TextField* line = scene.consigne51)
+        scene.tweens().killTweensOf(line);
+}
+
 void AnswerBoxes::setAlert(const QString& message)
 {
     TextField* line = scene.consigne51;
     if (!line)
         return;
-    scene.clock().cancel(alert_);
-    scene.tweens().killTweensOf(line);
-    const double W = scene.largeurScene;
-    auto show = [this, line, W](const QString& t, const QColor& c) {
-        line->removeTint();
-        line->setColor(c);
-        line->setText(t);
-        line->setX(W / 2 - line->width() / 2);
-    };
-    show(message, Palette::red);
+    endAlert();
+    showLine(message, Palette::red);
     line->setAlpha(1);
-    alert_ = scene.clock().callLater(alertMs, this, [this, line, show] {
+    alert_ = scene.clock().callLater(alertMs, this, [this, line] {
         alert_ = 0;
-        scene.tweens().to(line, fadeSeconds).alpha(0).onComplete([this, line, show] {
-            show(statut_, Palette::band);
+        scene.tweens().to(line, fadeSeconds).alpha(0).onComplete([this, line] {
+            showLine(statut_, Palette::band);
             scene.tweens().to(line, fadeSeconds).alpha(1);
         });
     });
@@ -388,6 +399,12 @@ void AnswerBoxes::freeze()
     disconnect(validateLink_);
     if (scene.clavier3)
         scene.remove(scene.clavier3);
+    // An alert about the open answer has no more reason to stand beside its correction.
+    if (alert_ || (scene.consigne51 && scene.consigne51->text() != statut_)) {
+        endAlert();
+        showLine(statut_, Palette::band);
+        scene.consigne51->setAlpha(1);
+    }
     unhighlightTarget();
     scene.textCible = nullptr;
 }

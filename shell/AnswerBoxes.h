@@ -90,6 +90,8 @@ private:
     void highlightLabels(View* box, bool on);
     void unhighlightTarget();
     void syncLabels(View* box);
+    void showLine(const QString& text, const QColor& colour);
+    void endAlert();
     void centre();
     View* makeBox(int index);
     View* boxOf(const View* child) const;

@@ -52,6 +52,7 @@ private slots:
     void check();
     void solution_data();
     void solution();
+    void panelOnScreen();
     void productsWithStepsToTheEnd();
     void divisionsWithRelativeNumbers();
     void fractionsAloneWithRefusals();
@@ -498,6 +499,55 @@ void next(Driver& d)
 }
 }  // namespace
 
+void TestExercise51::panelOnScreen()
+{
+    Driver d({QSize(1280, 800), 1, QStringLiteral("Linux")});
+    d.start();
+    QVERIFY(d.click(QStringLiteral("menuApp.bt05")));
+    d.advance(1000);
+    QVERIFY(d.click(QStringLiteral("md.bt01")));
+    d.advance(500);
+    QCOMPARE(d.scene.titreExo->text(), QStringLiteral("Simplifications (avec tables)"));
+    // 16:10 is a wide screen: 0.8 of the height, centred at 0.52.
+    QCOMPARE(d.bounds(QStringLiteral("menu")).height(), 0.8 * 800);
+    QCOMPARE(d.bounds(QStringLiteral("menu")).center().y(), 0.52 * 800);
+    auto fond = [&](int t) { return d.find(QStringLiteral("menu.t%1.fond").arg(t)); };
+    QCOMPARE(d.text(QStringLiteral("menu.t7.val")), QStringLiteral("7"));
+    QCOMPARE(fond(3)->tintColor(), Palette::fieldRight);
+    QCOMPARE(fond(10)->tintColor(), Palette::fieldRight);
+    QCOMPARE(fond(8)->tintColor(), Palette::blue);
+    QCOMPARE(fond(11)->tintAmount(), 0.0);
+    QCOMPARE(d.state(QStringLiteral("menu.p01")), 2);
+    QCOMPARE(d.state(QStringLiteral("menu.tAll")), 1);
+    QVERIFY(!d.visible(QStringLiteral("menu.validation51.noValide")));
+
+    // No presentation: the cover takes the press; all tables on keeps it.
+    QVERIFY(d.click(QStringLiteral("menu.p01")));
+    QVERIFY(d.visible(QStringLiteral("menu.validation51.noValide")));
+    QVERIFY(!d.click(QStringLiteral("menu.validation51.btValider")));
+    QVERIFY(d.click(QStringLiteral("menu.tAll")));
+    d.advance(400);
+    QCOMPARE(d.state(QStringLiteral("menu.tAll")), 2);
+    QCOMPARE(fond(12)->tintColor(), Palette::red);
+    QVERIFY(d.visible(QStringLiteral("menu.validation51.noValide")));
+    QVERIFY(d.click(QStringLiteral("menu.p02")));
+    QVERIFY(!d.visible(QStringLiteral("menu.validation51.noValide")));
+    QVERIFY(d.click(QStringLiteral("menu.taille.bt3")));
+    QCOMPARE(d.state(QStringLiteral("menu.taille")), 3);
+    QCOMPARE(d.scene.options[6], QVariant(3));
+    QVERIFY(d.click(QStringLiteral("menu.validation51.btValider")));
+    d.advance(1200);
+    QCOMPARE(d.scene.numQuestion, 1);
+    // The title at 70 % in the band.
+    QVERIFY(d.bounds(QStringLiteral("titreExo")).bottom() < 0.19 * 800);
+    QVERIFY(d.click(QStringLiteral("infos.param.bt")));
+    QCOMPARE(d.state(QStringLiteral("infos.param")), 2);
+    QCOMPARE(d.text(QStringLiteral("infos.param.str1")), QStringLiteral("2 ; 3 ; 4 ; 5 ; 6 ; 7 ; 8 ; 9 ; 10 ; 11 ; 12 "));
+    QCOMPARE(d.text(QStringLiteral("infos.param.str2")), QStringLiteral("Nombres inférieurs à 200"));
+    QCOMPARE(d.text(QStringLiteral("infos.param.str3")), QStringLiteral("Non"));
+    QCOMPARE(d.topViewNames().last(), QStringLiteral("Infos51"));  // the bar on top
+}
+
 void TestExercise51::productsWithStepsToTheEnd()
 {
     Driver d({QSize(1024, 768), 4, QStringLiteral("Linux")});
@@ -751,7 +801,10 @@ void TestExercise51::fractionsAloneWithRefusals()
     d.advance(700);
     QCOMPARE(d.text(QStringLiteral("affichage.boite2.num")), QString::number(a / g));
     fill(d, QStringLiteral("affichage.boite2.deno"), b / g);
+    QCOMPARE(d.scene.consigne51->color(), Palette::red);  // the alert still stands
     QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+    QCOMPARE(d.text(QStringLiteral("consigne51")), QStringLiteral("Simplifie la fraction suivante : "));
+    QCOMPARE(d.scene.consigne51->color(), Palette::band);
     d.advance(300);
     QCOMPARE(d.state(QStringLiteral("correction")), 1);
     QCOMPARE(d.find(QStringLiteral("affichage.boite2.num"))->tintColor(), Palette::fieldRight);
