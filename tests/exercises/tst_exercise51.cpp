@@ -60,6 +60,7 @@ private slots:
     void leavingMidRunLeavesOnlyHome();
 
 private:
+    static bool openPanel(Driver& d);
     static Exercise51* enter(Driver& d, const QStringList& taps, int questions);
     static void fill(Driver& d, const QString& path, long long n);
     static std::pair<int, int> question(Driver& d);
@@ -410,16 +411,22 @@ void TestExercise51::solution()
 
 // ------------------------------------------------------------------------------- scenarios
 
-Exercise51* TestExercise51::enter(Driver& d, const QStringList& taps, int questions)
+// From the home screen to the panel, through menu 5.
+bool TestExercise51::openPanel(Driver& d)
 {
     d.start();
     if (!d.click(QStringLiteral("menuApp.bt05")))
-        return nullptr;
+        return false;
     d.advance(1000);
     if (!d.click(QStringLiteral("md.bt01")))
-        return nullptr;
+        return false;
     d.advance(500);
-    if (d.scene.screen() != 25 || d.scene.idExo != u"Ex.51")
+    return d.scene.screen() == 25 && d.scene.idExo == u"Ex.51";
+}
+
+Exercise51* TestExercise51::enter(Driver& d, const QStringList& taps, int questions)
+{
+    if (!openPanel(d))
         return nullptr;
     for (const QString& t : taps)
         if (!d.click(QStringLiteral("menu.") + t))
@@ -502,11 +509,7 @@ void next(Driver& d)
 void TestExercise51::panelOnScreen()
 {
     Driver d({QSize(1280, 800), 1, QStringLiteral("Linux")});
-    d.start();
-    QVERIFY(d.click(QStringLiteral("menuApp.bt05")));
-    d.advance(1000);
-    QVERIFY(d.click(QStringLiteral("md.bt01")));
-    d.advance(500);
+    QVERIFY(openPanel(d));
     QCOMPARE(d.scene.titreExo->text(), QStringLiteral("Simplifications (avec tables)"));
     // 16:10 is a wide screen: 0.8 of the height, centred at 0.52.
     QCOMPARE(d.bounds(QStringLiteral("menu")).height(), 0.8 * 800);
@@ -854,11 +857,7 @@ void TestExercise51::leavingMidRunLeavesOnlyHome()
     QFETCH(int, moment);
     Driver d({QSize(1024, 768), 8, QStringLiteral("Linux")});
     if (moment == 2) {
-        d.start();
-        d.click(QStringLiteral("menuApp.bt05"));
-        d.advance(1000);
-        d.click(QStringLiteral("md.bt01"));
-        d.advance(500);
+        QVERIFY(openPanel(d));
         QVERIFY(d.click(QStringLiteral("menu.validation51.btValider")));
         d.advance(520);  // the bar is sliding
         QVERIFY(d.click(QStringLiteral("btQuit")));
