@@ -144,20 +144,21 @@ int choosePresentation(Random& random, const Flags& presentations)
 {
     // The weights of a draw over 0..2 whose ends come half as often.
     static constexpr int weight[3] = {1, 2, 1};
-    int total = 0;
-    for (size_t k = 0; k < 3 && k < presentations.size(); ++k)
-        total += presentations[k] == 1 ? weight[k] : 0;
-    if (total == 0)
-        return 1;
+    int total = 0, last = 1;
+    for (int k = 0; k < 3 && k < int(presentations.size()); ++k)
+        if (presentations[size_t(k)] == 1) {
+            total += weight[k];
+            last = k + 1;
+        }
     double r = random.next() * total;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < last; ++k) {
         if (presentations[size_t(k)] != 1)
             continue;
         r -= weight[k];
         if (r < 0)
             return k + 1;
     }
-    return int(presentations.size() > 2 && presentations[2] == 1 ? 3 : presentations[1] == 1 ? 2 : 1);
+    return last;  // also when none is chosen, which the panel never lets through
 }
 
 // --------------------------------------------------------------------------- steps, check
@@ -287,8 +288,6 @@ QString factorText(int n) { return n < 0 ? QStringLiteral("(%1)").arg(n) : QStri
 // ------------------------------------------------------------------------------ the exercise
 
 namespace {
-const QColor tableGreen = Palette::fieldRight;
-
 QVariantList toList(const ex51::Flags& f)
 {
     QVariantList l;
@@ -309,7 +308,7 @@ QColor tableColour(int table)
 {
     if (table >= 11)
         return Palette::red;
-    return table >= 6 && table <= 9 ? Palette::blue : tableGreen;
+    return table >= 6 && table <= 9 ? Palette::blue : Palette::fieldRight;
 }
 
 const AnswerBoxes::Kind& kindOf(int presentation)
@@ -357,21 +356,21 @@ void Exercise51::armPanel()
             val->setText(QString::number(t));
         b->setHandCursor(true);
         b->setMouseChildren(false);
-        panelLinks_ << connect(b, &View::pressed, this, [this, t] {
+        controlLinks_ << connect(b, &View::pressed, this, [this, t] {
             ex51::selectTables51(panel_, t);
-            tintTable(t, true);
+            tintTable(t);
             showPanelState();
         });
         if (panel_.tables[size_t(t - 2)] == 1)
-            tintTable(t, true);
+            tintTable(t);
     }
     if (View* all = menu->child(u"tAll")) {
         all->setHandCursor(true);
         all->setMouseChildren(false);
-        panelLinks_ << connect(all, &View::pressed, this, [this] {
+        controlLinks_ << connect(all, &View::pressed, this, [this] {
             ex51::switchTables51(panel_);
             for (int t = 2; t <= 12; ++t)
-                tintTable(t, true);
+                tintTable(t);
             showPanelState();
         });
     }
@@ -379,7 +378,7 @@ void Exercise51::armPanel()
     for (int n = 1; n <= 3 && taille; ++n) {
         View* b = taille->child(QStringLiteral("bt%1").arg(n));
         b->setHandCursor(true);
-        panelLinks_ << connect(b, &View::pressed, this, [this, n] {
+        controlLinks_ << connect(b, &View::pressed, this, [this, n] {
             if (View* t = scene.menu ? scene.menu->child(u"taille") : nullptr)
                 t->gotoState(n);
             scene.options[6] = n;
@@ -390,7 +389,7 @@ void Exercise51::armPanel()
         b->gotoState(panel_.presentations[size_t(p - 1)] == 1 ? 2 : 1);
         b->setHandCursor(true);
         b->setMouseChildren(false);
-        panelLinks_ << connect(b, &View::pressed, this, [this, p, b] {
+        controlLinks_ << connect(b, &View::pressed, this, [this, p, b] {
             ex51::selectPresentation51(panel_, p);
             b->gotoState(panel_.presentations[size_t(p - 1)] == 1 ? 2 : 1);
             showPanelState();
@@ -402,7 +401,7 @@ void Exercise51::armPanel()
             continue;
         s->setHandCursor(true);
         s->setMouseChildren(false);
-        panelLinks_ << connect(s, &View::pressed, this, [this, s, index] {
+        controlLinks_ << connect(s, &View::pressed, this, [this, s, index] {
             if (index == 3)
                 scene.config->switchReductible(s);
             else
@@ -414,20 +413,19 @@ void Exercise51::armPanel()
 
 void Exercise51::disarmPanel()
 {
-    for (const auto& c : std::as_const(panelLinks_))
+    for (const auto& c : std::as_const(controlLinks_))
         disconnect(c);
-    panelLinks_.clear();
+    controlLinks_.clear();
 }
 
-void Exercise51::tintTable(int table, bool animate)
+void Exercise51::tintTable(int table)
 {
     View* b = scene.menu ? scene.menu->child(QStringLiteral("t%1").arg(table)) : nullptr;
     if (!b)
         return;
     const bool on = panel_.tables[size_t(table - 2)] == 1;
-    const double seconds = animate ? 0.3 : 0;
-    scene.tweens().to(b->child(u"fond"), seconds).tint(on ? tableColour(table) : Palette::grey);
-    scene.tweens().to(b->child(u"val"), seconds).tint(on ? Palette::white : Palette::band);
+    scene.tweens().to(b->child(u"fond"), 0.3).tint(on ? tableColour(table) : Palette::grey);
+    scene.tweens().to(b->child(u"val"), 0.3).tint(on ? Palette::white : Palette::band);
 }
 
 void Exercise51::showPanelState()

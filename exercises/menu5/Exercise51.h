@@ -80,6 +80,9 @@ QString factorText(int n);
 
 }  // namespace ex51
 
+// Beyond the standard flow, the exercise arms its panel's choices, draws its questions, sets
+// the row of answer boxes up for the question's presentation, judges it and writes the
+// worked solution.
 class Exercise51 : public QuestionFlow {
     Q_OBJECT
 public:
@@ -113,7 +116,7 @@ private:
     static void writeFraction_Mult51(View* view, const QString& a, const QString& b, const QString& c,
                                      const QString& d);
     void showPanelState();
-    void tintTable(int table, bool animate);
+    void tintTable(int table);
     void afficheParam51(View& param);
     ex51::Step step(View* box) const;
     QString stepAlert51() const;
@@ -124,5 +127,5 @@ private:
     ex51::PanelState panel_;
     std::unique_ptr<AnswerBoxes> boxes_;
     SettingsPanel param_;
-    QList<QMetaObject::Connection> panelLinks_;
+    QList<QMetaObject::Connection> controlLinks_;
 };
