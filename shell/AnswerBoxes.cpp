@@ -397,8 +397,7 @@ void AnswerBoxes::freeze()
         scene.claviers->desactiveClavierMoins(scene.clavier3);
     keypadArmed_ = false;
     disconnect(validateLink_);
-    if (scene.clavier3)
-        scene.remove(scene.clavier3);
+    scene.removeField(scene.clavier3);
     // An alert about the open answer has no more reason to stand beside its correction.
     if (alert_ || (scene.consigne51 && scene.consigne51->text() != statut_)) {
         endAlert();
