@@ -3,6 +3,7 @@
 #include "exercises/menu2/Exercise11.h"
 #include "exercises/menu2/Exercise14.h"
 #include "exercises/menu4/Exercise21.h"
+#include "exercises/menu5/Exercise51.h"
 #include "shell/PendingExercise.h"
 
 #include <functional>
@@ -19,6 +20,7 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.11"), make<Exercise11>},
         {QStringLiteral("Ex.14"), make<Exercise14>},
         {QStringLiteral("Ex.21"), make<Exercise21>},
+        {QStringLiteral("Ex.51"), make<Exercise51>},
     };
     return table;
 }

@@ -24,13 +24,19 @@ void QuestionFlow::fadeOut(View* v, double seconds)
 
 // ----------------------------------------------------------------------------- configuration
 
+QuestionFlow::PanelPlace QuestionFlow::panelPlace() const
+{
+    return scene.ecranLarge ? PanelPlace{0.8, 0.55} : PanelPlace{0.7, 0.5};
+}
+
 void QuestionFlow::placePanel(View* panel)
 {
     const double W = scene.largeurScene, H = scene.hauteurScene;
-    panel->fitHeight((scene.ecranLarge ? 0.8 : 0.7) * H);
+    const PanelPlace place = panelPlace();
+    panel->fitHeight(place.height * H);
     if (panel->width() > 0.96 * W)
         panel->fitWidth(0.96 * W);
-    panel->setPos(W / 2, (scene.ecranLarge ? 0.55 : 0.5) * H);
+    panel->setPos(W / 2, place.centreY * H);
 }
 
 void QuestionFlow::setMenu()
@@ -119,7 +125,8 @@ void QuestionFlow::valideConfig()
 
         if (TextField* t = scene.titreExo) {
             t->setPos(0.028 * W, 0.15 * band);
-            t->setScaleXY(t->scaleX() * 0.8, t->scaleY() * 0.8);
+            const double k = titleScaleInBand();
+            t->setScaleXY(t->scaleX() * k, t->scaleY() * k);
             scene.formatTitre.color = Palette::grey;
             scene.formatTitre.applyTo(*t);
             scene.tweens().to(t, 0.3).alpha(1);
@@ -150,6 +157,7 @@ void QuestionFlow::setExo()
         scene.compteurs->resetCompteurs(infos);
     ScenePrincipale::shadow90(infos);
     scene.tweens().to(infos, 0.5).alpha(1).y(band);
+    infoBarReady(infos);
 
     scene.score = 0;
     scene.numQuestion = 0;

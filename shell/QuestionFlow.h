@@ -58,6 +58,16 @@ protected:
     // What the result code records, written when the panel is validated: with a level box,
     // [0, niveau, nbQuestions]; without, the options as the panel left them.
     virtual void storeOptions();
+    // The panel's height and the height of its centre, as shares of the stage height.
+    struct PanelPlace {
+        double height;
+        double centreY;
+    };
+    virtual PanelPlace panelPlace() const;
+    // The title's scale once it moves into the band.
+    virtual double titleScaleInBand() const { return 0.8; }
+    // The info bar is on the stage (still sliding in): arm what it holds.
+    virtual void infoBarReady(View*) {}
 
     // --- What the flow offers an exercise -------------------------------------------------
     // After a checked answer: the quit button hides, the points count, the success counter

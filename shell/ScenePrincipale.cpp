@@ -32,6 +32,9 @@ ScenePrincipale::ScenePrincipale(Platform& platform, QSizeF stageSize, QObject* 
     registerViewField(QStringLiteral("textCible"), [this] { return textCible.data(); });
     registerViewField(QStringLiteral("affichageC"), [this] { return affichageC.data(); });
     registerViewField(QStringLiteral("consigne"), [this] { return consigne.data(); });
+    registerViewField(QStringLiteral("clavier3"), [this] { return clavier3.data(); });
+    registerViewField(QStringLiteral("consigne51"), [this] { return consigne51.data(); });
+    registerViewField(QStringLiteral("correction"), [this] { return correction.data(); });
 }
 
 ScenePrincipale::~ScenePrincipale()

@@ -124,6 +124,9 @@ public:
     QPointer<View> bandeau;
     QPointer<View> fondTrans;
     QPointer<Shape> shape;  // the pale panel behind the answer boxes
+    QPointer<View> clavier3;         // the keypad of a row of answer boxes
+    QPointer<TextField> consigne51;  // the instruction line over that row
+    QPointer<View> correction;       // the correction of a question
     QPointer<View> btExit;
     QPointer<View> background2;  // the picture behind games 12 and 13
 

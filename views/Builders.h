@@ -10,3 +10,4 @@ void registerHomeViews(ViewFactory& f);
 void registerMenu4Views(ViewFactory& f);
 void registerFigureViews(ViewFactory& f);
 void registerMenu2Views(ViewFactory& f);
+void registerMenu5Views(ViewFactory& f);

@@ -252,14 +252,56 @@ View* counter(const QString& name)
     return c;
 }
 
-View* keypad(const QString& name, bool withValidate, bool withComma, bool withMinus)
+namespace {
+// Keys laid on a plate, row by row; a slot's span counts columns, and a span of `rowsDown`
+// rows makes a tall key.
+struct Slot {
+    QString name;
+    int span = 1;
+    int rowsDown = 1;
+};
+
+View* keyPlate(const QString& name, const std::vector<std::vector<Slot>>& rows, int columns)
 {
     const QSizeF keySize(96, 80);
     const double gap = 12, pad = 16;
+    auto* kp = new View(name);
+    const QSizeF plate(2 * pad + columns * keySize.width() + (columns - 1) * gap,
+                       2 * pad + double(rows.size()) * keySize.height() + double(rows.size() - 1) * gap);
+    kp->add(card(QStringLiteral("plaque"), plate, plateColor, 28));
+    for (size_t r = 0; r < rows.size(); ++r) {
+        int col = 0;
+        for (const Slot& s : rows[r]) {
+            const QSizeF size(s.span * keySize.width() + (s.span - 1) * gap,
+                              s.rowsDown * keySize.height() + (s.rowsDown - 1) * gap);
+            const bool del = s.name == QLatin1String("tDelete"), ok = s.name == QLatin1String("tValide");
+            QString text = s.name.mid(1);
+            if (s.name == QLatin1String("tMoins"))
+                text = QStringLiteral("\u00B1");
+            else if (s.name == QLatin1String("tVirgule"))
+                text = QStringLiteral(",");
+            else if (del || ok)
+                text.clear();
+            View* k = kp->add(key(s.name, text, size, del ? Palette::red : ok ? Palette::fieldRight : Palette::white));
+            k->childAs<TextField>(u"val")->setColor(del || ok ? Palette::white : Palette::band);
+            if (del || ok) {
+                auto* icon = del ? iconBackspace : iconCheck;
+                const double side = std::min(size.width(), size.height()) * 0.8;
+                k->add(iconIn(size, side, [icon](Shape& sh, double d) { icon(sh, d, Palette::white); }));
+            }
+            k->setHitMargin(gap / 2);
+            k->setPos(pad + col * (keySize.width() + gap), pad + double(r) * (keySize.height() + gap));
+            col += s.span;
+        }
+    }
+    return centred(kp);
+}
+}  // namespace
 
+View* keypad(const QString& name, bool withValidate, bool withComma, bool withMinus)
+{
     // Rows of keys by name with their column spans, three columns wide; 0 takes what is left
     // of its row, and the delete key moves down when both extra keys are there.
-    struct Slot { QString name; int span = 1; };
     std::vector<std::vector<Slot>> rows;
     for (int first : {7, 4, 1})
         rows.push_back({{QStringLiteral("t%1").arg(first)}, {QStringLiteral("t%1").arg(first + 1)},
@@ -279,35 +321,17 @@ View* keypad(const QString& name, bool withValidate, bool withComma, bool withMi
     rows.push_back(fourth);
     if (!fifth.empty())
         rows.push_back(fifth);
+    return keyPlate(name, rows, 3);
+}
 
-    auto* kp = new View(name);
-    const QSizeF plate(2 * pad + 3 * keySize.width() + 2 * gap,
-                       2 * pad + double(rows.size()) * keySize.height() + double(rows.size() - 1) * gap);
-    kp->add(card(QStringLiteral("plaque"), plate, plateColor, 28));
-    for (size_t r = 0; r < rows.size(); ++r) {
-        int col = 0;
-        for (const Slot& s : rows[r]) {
-            const QSizeF size(s.span * keySize.width() + (s.span - 1) * gap, keySize.height());
-            const bool del = s.name == QLatin1String("tDelete"), ok = s.name == QLatin1String("tValide");
-            QString text = s.name.mid(1);
-            if (s.name == QLatin1String("tMoins"))
-                text = QStringLiteral("\u00B1");
-            else if (s.name == QLatin1String("tVirgule"))
-                text = QStringLiteral(",");
-            else if (del || ok)
-                text.clear();
-            View* k = kp->add(key(s.name, text, size, del ? Palette::red : ok ? Palette::fieldRight : Palette::white));
-            k->childAs<TextField>(u"val")->setColor(del || ok ? Palette::white : Palette::band);
-            if (del || ok) {
-                auto* icon = del ? iconBackspace : iconCheck;
-                k->add(iconIn(size, size.height() * 0.8, [icon](Shape& sh, double d) { icon(sh, d, Palette::white); }));
-            }
-            k->setHitMargin(gap / 2);
-            k->setPos(pad + col * (keySize.width() + gap), pad + double(r) * (keySize.height() + gap));
-            col += s.span;
-        }
-    }
-    return centred(kp);
+View* wideSignedKeypad(const QString& name)
+{
+    auto digit = [](int n) { return Slot{QStringLiteral("t%1").arg(n)}; };
+    return keyPlate(name,
+                    {{digit(1), digit(2), digit(3), digit(4), digit(5), {QStringLiteral("tMoins")},
+                      {QStringLiteral("tValide"), 1, 2}},
+                     {digit(6), digit(7), digit(8), digit(9), digit(0), {QStringLiteral("tDelete")}}},
+                    7);
 }
 
 namespace {

@@ -64,6 +64,9 @@ View* counter(const QString& name);
 // A keypad centred on its origin: digit keys t0-t9 and tDelete, and on demand tValide, tVirgule
 // and tMoins; every key has its background `fond` and its label `val`.
 View* keypad(const QString& name, bool withValidate, bool withComma = false, bool withMinus = false);
+// The signed keypad in two low rows (digits, tMoins, tDelete) and a tall tValide, for a
+// keypad that lies under a row of answer boxes.
+View* wideSignedKeypad(const QString& name);
 
 // The question-count box `boxQuestions`: buttons q05, q10, q20 under their labels t05, t10, t20.
 View* questionBox();

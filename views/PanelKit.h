@@ -2,6 +2,8 @@
 
 #include "views/Kit.h"
 
+#include <functional>
+
 // Pieces every exercise's panels and work views are made of.
 namespace Kit {
 
@@ -13,5 +15,9 @@ View* configPanel(const QSizeF& size, const QString& description, QRectF* conten
 
 // An answer field: its box `b<n>` with the text `t<n>` centred in it, both at `at`.
 void answerField(View* parent, int n, const QPointF& at, const QSizeF& size, double px);
+// An info bar with both counters and the folding settings panel `param` (its button `bt`); in
+// state 2 a card of size `drop` hangs under the bar and `fill` adds its state-2 texts inside
+// `free`, in the panel's units.
+View* settingsInfoBar(const QSizeF& drop, const std::function<void(View& param, const QRectF& free)>& fill);
 
 }  // namespace Kit

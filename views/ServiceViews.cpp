@@ -1,5 +1,6 @@
 #include "views/Builders.h"
 #include "views/Kit.h"
+#include "views/PanelKit.h"
 #include "views/ViewFactory.h"
 
 // The views of the shared exercise services: info bars, end panel, quit button and box, keypads.
@@ -78,6 +79,21 @@ View* infos11()
 // hanging under the bar from its right end.
 View* infos22()
 {
+    return Kit::settingsInfoBar(QSizeF(420, 150), [](View& param, const QRectF& free) {
+        auto* val = param.add(Kit::label(QStringLiteral("val"), QString(), 30, Palette::band,
+                                         QSizeF(free.width(), 80), Qt::AlignLeft | Qt::AlignVCenter),
+                              {2});
+        val->setWordWrap(true);
+        val->setPos(free.topLeft());
+    });
+}
+
+}  // namespace
+
+namespace Kit {
+
+View* settingsInfoBar(const QSizeF& drop, const std::function<void(View& param, const QRectF& free)>& fill)
+{
     auto* bar = new View;
     Shape* card = barCard(bar);
     const double x = addCounters(bar) + 36;
@@ -88,21 +104,20 @@ View* infos22()
     param->add(Kit::roundButton(QStringLiteral("bt"), d, Palette::grey,
                                 [](Shape& s, double dd) { Kit::iconSettings(s, dd, Palette::white); }));
     // In the button's units: the list hangs under the bar, its right edge under the button's.
-    const QSizeF drop(420, 150);
     const QPointF at(d - drop.width(), (barHeight + d) / 2 + 16);
     param->add(Kit::card(QStringLiteral("panneau"), drop, Palette::white, 28), {2})->setPos(at);
     param->add(Kit::label(QStringLiteral("titre"), QStringLiteral("Tes r\u00E9glages"), 26, Palette::grey,
                           QSizeF(drop.width() - 48, 40), Qt::AlignLeft | Qt::AlignVCenter),
                {2})
         ->setPos(at + QPointF(24, 14));
-    auto* val = param->add(Kit::label(QStringLiteral("val"), QString(), 30, Palette::band,
-                                      QSizeF(drop.width() - 48, 80), Qt::AlignLeft | Qt::AlignVCenter),
-                           {2});
-    val->setWordWrap(true);
-    val->setPos(at + QPointF(24, 56));
+    fill(*param, QRectF(at + QPointF(24, 56), QSizeF(drop.width() - 48, drop.height() - 70)));
     param->setPos(x + 36, (barHeight - d) / 2);
     return finishBar(bar, card, x + 36 + d + barPad);
 }
+
+}  // namespace Kit
+
+namespace {
 
 // ---------------------------------------------------------------------------------- end panel
 
@@ -191,5 +206,5 @@ void registerServiceViews(ViewFactory& f)
     f.add(QStringLiteral("ClavierNum"), [] { return Kit::keypad(QStringLiteral("ClavierNum"), false); });
     f.add(QStringLiteral("Clavier3"), [] { return Kit::keypad(QStringLiteral("Clavier3"), true); });
     f.add(QStringLiteral("ClavierVirgule"), [] { return Kit::keypad(QStringLiteral("ClavierVirgule"), true, true); });
-    f.add(QStringLiteral("ClavierMoins"), [] { return Kit::keypad(QStringLiteral("ClavierMoins"), true, false, true); });
+    f.add(QStringLiteral("ClavierMoins"), [] { return Kit::wideSignedKeypad(QStringLiteral("ClavierMoins")); });
 }

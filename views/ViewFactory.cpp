@@ -17,6 +17,7 @@ ViewFactory::ViewFactory()
     registerMenu4Views(*this);
     registerFigureViews(*this);
     registerMenu2Views(*this);
+    registerMenu5Views(*this);
 }
 
 View* ViewFactory::make(const QString& name) const
