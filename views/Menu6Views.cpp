@@ -1,0 +1,239 @@
+#include "views/Builders.h"
+#include "views/PanelKit.h"
+#include "views/ViewFactory.h"
+
+#include <QFontMetricsF>
+
+namespace {
+
+const QColor fieldBox{0xEC, 0xEB, 0xF1};
+
+// ------------------------------------------------------------------ worked computations
+
+// One piece of a worked line: a number shown in a named field, a fixed sign, or a fraction
+// whose terms are such pieces.
+struct Piece {
+    enum Kind { Field, Sign, Frac } kind = Sign;
+    QString text;  // the field's name or the sign
+    double boxFactor = 1.9;  // a field's width, in type sizes: three digits
+    std::vector<Piece> num, den;
+};
+
+Piece fieldPiece(const QString& name, double boxFactor = 1.9) { return {Piece::Field, name, boxFactor, {}, {}}; }
+Piece sign(const QString& s) { return {Piece::Sign, s, 0, {}, {}}; }
+Piece frac(std::vector<Piece> num, std::vector<Piece> den) { return {Piece::Frac, {}, 0, std::move(num), std::move(den)}; }
+
+double signWidth(const QString& s, double px)
+{
+    QFont f(Fonts::mulish());
+    f.setPixelSize(int(px));
+    f.setBold(true);
+    return QFontMetricsF(f).horizontalAdvance(s) + px * 0.3;
+}
+
+double pieceWidth(const Piece& p, double px);
+double rowWidth(const std::vector<Piece>& row, double px)
+{
+    double w = 0;
+    for (const Piece& p : row)
+        w += pieceWidth(p, px);
+    return w;
+}
+
+double pieceWidth(const Piece& p, double px)
+{
+    switch (p.kind) {
+    case Piece::Field:
+        return px * p.boxFactor;
+    case Piece::Sign:
+        return signWidth(p.text, px);
+    case Piece::Frac:
+        return std::max(rowWidth(p.num, px), rowWidth(p.den, px)) + px * 0.3;
+    }
+    return 0;
+}
+
+// Lays the row from x on the middle line y; returns the end.
+double layRow(View* v, const std::vector<Piece>& row, double x, double y, double px, std::initializer_list<int> states)
+{
+    for (const Piece& p : row) {
+        const double w = pieceWidth(p, px);
+        if (p.kind == Piece::Frac) {
+            auto* bar = new Shape(QStringLiteral("barre"));
+            const double thick = std::max(2.0, px * 0.08);
+            bar->addRoundedRect(QRectF(0, -thick / 2, w - px * 0.2, thick), thick / 2, Palette::band);
+            v->addChildView(bar, states);
+            bar->setPos(x + px * 0.1, y);
+            layRow(v, p.num, x + (w - rowWidth(p.num, px)) / 2, y - px * 0.75, px, states);
+            layRow(v, p.den, x + (w - rowWidth(p.den, px)) / 2, y + px * 0.75, px, states);
+        } else {
+            const QString name = p.kind == Piece::Field ? p.text : QStringLiteral("signe");
+            const QString text = p.kind == Piece::Field ? QString() : p.text;
+            auto* t = Kit::label(name, text, px, Palette::band, QSizeF(w, px * 1.4));
+            v->addChildView(t, states);
+            t->setPos(x, y - px * 0.7);
+        }
+        x += w;
+    }
+    return x;
+}
+
+// The line centred in a box of that width, its type made smaller until it fits.
+void workedLine(View* v, const std::vector<Piece>& row, double centreX, double y, double maxWidth, double px,
+                std::initializer_list<int> states)
+{
+    const double fitted = std::min(px, px * maxWidth / rowWidth(row, px));
+    layRow(v, row, centreX - rowWidth(row, fitted) / 2, y, fitted, states);
+}
+
+TextField* textIn(View* v, const QString& name, const QString& text, double px, const QColor& c, const QRectF& r,
+                  std::initializer_list<int> states = {})
+{
+    auto* t = Kit::label(name, text, px, c, r.size());
+    t->setWordWrap(true);
+    v->addChildView(t, states);
+    t->setPos(r.topLeft());
+    return t;
+}
+
+// A correction panel: a light card, "Bravo !" in state 1 and the heading of a correction in
+// the others; the pupil is told how to move on in every state.
+View* correctionPanel(const QSizeF& size, int states)
+{
+    auto* c = new View(QStringLiteral("correction"));
+    c->setStateCount(states);
+    c->add(Kit::card(QStringLiteral("fond"), size, Palette::light, 32));
+    textIn(c, QStringLiteral("bravo"), QStringLiteral("Bravo !"), 72, Palette::green,
+           QRectF(0, size.height() * 0.12, size.width(), 100), {1});
+    textIn(c, QStringLiteral("juste"), QStringLiteral("C'est la bonne réponse."), 34, Palette::band,
+           QRectF(20, size.height() * 0.12 + 110, size.width() - 40, 60), {1});
+    auto* titre = textIn(c, QStringLiteral("titre"), QStringLiteral("Correction :"), 32, Palette::band,
+                         QRectF(20, 16, 300, 50));
+    titre->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    c->onState = [titre](View&, int state) { titre->setVisible(state != 1); };
+    textIn(c, QStringLiteral("suite"), QStringLiteral("Clique pour continuer."), 26, Palette::grey,
+           QRectF(20, size.height() - 56, size.width() - 40, 44));
+    c->setVisible(false);
+    return c;
+}
+
+// ----------------------------------------------------------------------------- exercise 62
+
+View* menu62()
+{
+    QRectF content;
+    View* v = Kit::configPanel(QSizeF(1000, 720),
+                               QStringLiteral("Calcule la fraction d'un nombre : le produit d'une fraction par un "
+                                              "nombre entier."),
+                               &content);
+    View* questions = v->add(Kit::questionBox());
+    questions->setPos(content.left() + content.width() / 4, content.top() + 90);
+    View* levels = v->add(Kit::levelBox());
+    levels->setPos(content.right() - content.width() / 4, content.top() + 90);
+    TextField* info = v->add(Kit::levelInfo(QSizeF(content.width() / 2 - 20, 120),
+                                            QStringLiteral("Cycle 3\nFractions de numérateur 1")));
+    info->setAlignment(Qt::AlignCenter);
+    info->setPos(content.center().x() + 10, content.top() + 190);
+    return v;
+}
+
+// The answer: one field (state 1) or a fraction of two fields (state 2), and the button that
+// flips between the two forms.
+View* answer62()
+{
+    const QSizeF field(150, 100);
+    const double px = 60, gap = 14;
+    auto* r = new View(QStringLiteral("rep"));
+    r->setStateCount(2);
+    // A margin on the left keeps the fields clear of the number before them.
+    const double inset = 18;
+    r->add(new Shape(QStringLiteral("marge")))->addRect(QRectF(0, -field.height() / 2, inset, field.height()), Palette::white, 0);
+    auto* b1 = r->add(Kit::card(QStringLiteral("b1"), field, fieldBox, field.height() * 0.22));
+    auto* t1 = r->add(Kit::label(QStringLiteral("t1"), QStringLiteral("..."), px, Palette::white, field));
+    t1->setHitMargin(8);
+    b1->setX(inset + 6);
+    t1->setX(inset + 6);
+    auto* bar = r->add(new Shape(QStringLiteral("barre")), {2});
+    bar->addRoundedRect(QRectF(inset, -4, field.width() + 12, 8), 4, Palette::band);
+    r->add(Kit::card(QStringLiteral("b2"), field, fieldBox, field.height() * 0.22), {2})->setPos(inset + 6, gap);
+    auto* t2 = r->add(Kit::label(QStringLiteral("t2"), QStringLiteral("..."), px, Palette::white, field), {2});
+    t2->setPos(inset + 6, gap);
+    t2->setHitMargin(8);
+    const double d = 86;
+    auto* sw = r->add(Kit::roundButton(QStringLiteral("switch1"), d, Palette::violet, [](Shape& s, double dd) {
+        // Two arrows one over the other: the form turns over.
+        QPainterPath p;
+        p.moveTo(dd * 0.25, dd * 0.38);
+        p.lineTo(dd * 0.75, dd * 0.38);
+        p.lineTo(dd * 0.64, dd * 0.27);
+        p.moveTo(dd * 0.75, dd * 0.62);
+        p.lineTo(dd * 0.25, dd * 0.62);
+        p.lineTo(dd * 0.36, dd * 0.73);
+        s.addPath(Kit::stroked(p, dd * 0.08), Palette::white);
+    }));
+    sw->setPos(inset + field.width() + 36, -d / 2);
+    r->onState = [b1, t1, field, gap](View&, int state) {
+        const double y = state == 2 ? -gap - field.height() : -field.height() / 2;
+        b1->setY(y);
+        t1->setY(y);
+    };
+    r->gotoState(2);
+    return r;
+}
+
+View* exo62()
+{
+    auto* v = new View;
+    const QSizeF size(1500, 820);
+    const QPointF tl(-size.width() / 2, -size.height() / 2);
+    v->add(Kit::card(QStringLiteral("fond"), size, Palette::white, 40))->setPos(tl);
+
+    textIn(v, QStringLiteral("consigne"), QStringLiteral("Calcule :"), 40, Palette::band,
+           QRectF(tl + QPointF(40, 24), QSizeF(size.width() - 80, 110)));
+
+    // The left area holds the row, its hint and the correction; the keypad stands on the right.
+    View* kp = v->add(Kit::keypad(QStringLiteral("clavier"), true));
+    kp->fitHeight(size.height() - 200);
+    kp->setPos(size.width() / 2 - 40 - kp->width() / 2, tl.y() + 150 + kp->height() / 2);
+    const double leftW = size.width() - kp->width() - 120;
+    const double centreX = tl.x() + 40 + leftW / 2;
+    const double rowY = tl.y() + 300;
+
+    auto* ligne = v->add(new View(QStringLiteral("ligne")));
+    ligne->setPos(centreX, rowY);
+    v->add(Kit::fraction(QStringLiteral("frac"), 64, Palette::band))->setPos(centreX - 200, rowY);
+    auto* val = v->add(Kit::label(QStringLiteral("val"), QStringLiteral(" × 20"), 64, Palette::band));
+    val->setPos(centreX - 100, rowY - val->height() / 2);
+    v->add(answer62())->setPos(centreX + 60, rowY);
+
+    textIn(v, QStringLiteral("msg"), QString(), 30, Palette::grey,
+           QRectF(centreX - leftW / 2, rowY + 150, leftW, 50));
+
+    const double panelTop = rowY + 140;
+    const QSizeF panel(leftW, size.height() / 2 - 30 - panelTop);
+    View* correction = v->add(correctionPanel(panel, 3));
+    const double lineY = 135, lineW = panel.width() - 60, px = 44;
+    auto f = [](const QString& n) { return fieldPiece(n); };
+    workedLine(correction,
+               {frac({f("t1")}, {f("t2")}), sign("×"), f("t3"), sign("="), frac({f("t4")}, {f("t5")}), sign("×"),
+                sign("("), f("t6"), sign("×"), f("t7"), sign(")"), sign("="), f("t8"), sign("×"), f("t9"),
+                sign("="), f("t10")},
+               panel.width() / 2, lineY, lineW, px, {2});
+    workedLine(correction,
+               {frac({f("t1")}, {f("t2")}), sign("×"), f("t3"), sign("="),
+                frac({f("t4"), sign("×"), f("t5")}, {f("t6")}), sign("="), frac({f("t7")}, {f("t8")}),
+                fieldPiece(QStringLiteral("t9"), 3.2)},
+               panel.width() / 2, lineY, lineW, px, {3});
+    textIn(correction, QStringLiteral("msg"), QString(), 32, Palette::red,
+           QRectF(20, lineY + 78, panel.width() - 40, 60), {3});
+    correction->setPos(centreX - panel.width() / 2, panelTop);
+    return v;
+}
+
+}  // namespace
+
+void registerMenu6Views(ViewFactory& f)
+{
+    f.add(QStringLiteral("Menu62"), menu62);
+    f.add(QStringLiteral("Exo62"), exo62);
+}
