@@ -1,6 +1,7 @@
 #include "exercises/Registry.h"
 
 #include "exercises/menu4/Exercise21.h"
+#include "exercises/menu6/Exercise61.h"
 #include "exercises/menu6/Exercise62.h"
 #include "shell/PendingExercise.h"
 
@@ -16,6 +17,7 @@ const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> table = {
         {QStringLiteral("Ex.21"), make<Exercise21>},
+        {QStringLiteral("Ex.61"), make<Exercise61>},
         {QStringLiteral("Ex.62"), make<Exercise62>},
     };
     return table;

@@ -230,10 +230,145 @@ View* exo62()
     return v;
 }
 
+
+// ----------------------------------------------------------------------------- exercise 61
+
+// A choice that is on (state 1, green with a tick) or off (state 2, grey with a cross).
+View* kindToggle(const QString& name, const QString& caption)
+{
+    const QSizeF size(420, 92);
+    auto* t = new View(name);
+    t->setStateCount(2);
+    t->add(Kit::card(QStringLiteral("fond"), size, Palette::green, size.height() / 2), {1});
+    t->add(Kit::card(QStringLiteral("fondOff"), size, Palette::grey, size.height() / 2), {2});
+    const double d = size.height() - 24;
+    auto* on = t->add(new Shape(QStringLiteral("oui")), {1});
+    Kit::iconCheck(*on, d, Palette::white);
+    auto* off = t->add(new Shape(QStringLiteral("non")), {2});
+    Kit::iconCross(*off, d, Palette::white);
+    for (Shape* s : {on, off})
+        s->setPos(16, 12);
+    t->add(Kit::label(QStringLiteral("val"), caption, 32, Palette::white, QSizeF(size.width() - d - 40, size.height())))
+        ->setX(d + 28);
+    return t;
+}
+
+View* menu61()
+{
+    QRectF content;
+    View* v = Kit::configPanel(QSizeF(1000, 720),
+                               QStringLiteral("Calcule la fraction d'une quantité : des minutes, des heures, des mois "
+                                              "ou des nombres."),
+                               &content);
+    View* questions = v->add(Kit::questionBox());
+    questions->setPos(content.left() + content.width() / 4 - 10, content.center().y());
+    const double x = content.center().x() + 20;
+    v->add(kindToggle(QStringLiteral("bt01"), QStringLiteral("Questions de temps")))
+        ->setPos(x, content.center().y() - 106);
+    v->add(kindToggle(QStringLiteral("bt02"), QStringLiteral("Questions de nombres")))
+        ->setPos(x, content.center().y() + 14);
+
+    // The validate button and the cover that stands over it while no kind is chosen.
+    View* valider = v->child(u"btValider");
+    auto* validation = v->add(new View(QStringLiteral("validation")));
+    const QPointF at = valider->pos();
+    validation->add(valider)->setPos(at);
+    const QRectF button = valider->mapRectToParent(valider->localBounds());
+    const QSizeF cover(560, button.height());
+    auto* noValide = validation->add(new View(QStringLiteral("noValide")));
+    noValide->add(Kit::card(QStringLiteral("fond"), cover, Palette::grey, cover.height() / 2));
+    noValide->add(Kit::label(QStringLiteral("val"), QStringLiteral("Choisis au moins une sorte de questions"), 28,
+                             Palette::white, cover));
+    noValide->setPos(button.center().x() - cover.width() / 2, button.top());
+    return v;
+}
+
+// A stepper: its caption, the value `val` between btMoins and btPlus, centred on its origin.
+View* stepper(const QString& name, const QString& caption)
+{
+    auto* s = new View(name);
+    const double d = 72;
+    const QSizeF box(104, 72);
+    s->add(Kit::label(QStringLiteral("titre"), caption, 28, Palette::band, QSizeF(300, 40)))->setPos(-150, -d / 2 - 48);
+    auto sign = [d](const QString& n, bool plus) {
+        return Kit::roundButton(n, d, plus ? Palette::blue : Palette::violet, [plus](Shape& sh, double dd) {
+            QPainterPath p;
+            p.moveTo(dd * 0.3, dd / 2);
+            p.lineTo(dd * 0.7, dd / 2);
+            if (plus) {
+                p.moveTo(dd / 2, dd * 0.3);
+                p.lineTo(dd / 2, dd * 0.7);
+            }
+            sh.addPath(Kit::stroked(p, dd * 0.1), Palette::white);
+        });
+    };
+    s->add(sign(QStringLiteral("btMoins"), false))->setPos(-box.width() / 2 - 12 - d, -d / 2);
+    s->add(Kit::card(QStringLiteral("fond"), box, fieldBox, 18))->setPos(-box.width() / 2, -box.height() / 2);
+    s->add(Kit::label(QStringLiteral("val"), QStringLiteral("4"), 44, Palette::band, box))
+        ->setPos(-box.width() / 2, -box.height() / 2);
+    s->add(sign(QStringLiteral("btPlus"), true))->setPos(box.width() / 2 + 12, -d / 2);
+    return s;
+}
+
+View* exo61()
+{
+    auto* v = new View;
+    const QSizeF size(1500, 900);
+    const QPointF tl(-size.width() / 2, -size.height() / 2);
+    v->add(Kit::card(QStringLiteral("fond"), size, Palette::white, 40))->setPos(tl);
+
+    // The instruction: consigne1, the fraction, consigne2 on one line, centred when asked.
+    const double lineY = tl.y() + 90, px = 40;
+    for (auto name : {QStringLiteral("consigne1"), QStringLiteral("consigne2")}) {
+        auto* t = v->add(Kit::label(name, QStringLiteral("Combien font les "), px, Palette::band));
+        t->setY(lineY - t->height() / 2);
+    }
+    v->add(Kit::fraction(QStringLiteral("frac"), px, Palette::band))->setY(lineY);
+
+    // The drawing area: its card stays, the aids are drawn over it from its centre.
+    auto* cible = v->add(new View(QStringLiteral("cible")));
+    const QSizeF area(640, 440);
+    cible->add(Kit::card(QStringLiteral("fond"), area, Palette::light, 24))
+        ->setPos(-area.width() / 2, -area.height() / 2);
+    cible->setPos(tl.x() + 60 + area.width() / 2, -30);
+
+    auto* config = v->add(new View(QStringLiteral("config")));
+    config->setStateCount(2);
+    config->add(stepper(QStringLiteral("ns1"), QStringLiteral("Parts")), {1});
+    config->add(stepper(QStringLiteral("ns1"), QStringLiteral("Lignes")), {2})->setX(-175);
+    config->add(stepper(QStringLiteral("ns2"), QStringLiteral("Colonnes")), {2})->setX(175);
+    config->setPos(cible->x(), 325);
+
+    View* kp = v->add(Kit::keypad(QStringLiteral("clavier"), true));
+    kp->fitHeight(560);
+    const double right = size.width() / 2 - 40;
+    kp->setPos(right - kp->width() / 2, 130);
+
+    // The answer and its unit between the area and the keypad.
+    const double mid = (cible->x() + area.width() / 2 + right - kp->width()) / 2;
+    const QSizeF field(180, 110);
+    Kit::answerField(v, 1, QPointF(mid - field.width() / 2, -90), field, 64);
+    v->child(u"b1")->setTint(fieldBox);
+    v->add(Kit::label(QStringLiteral("unite"), QStringLiteral("minutes"), 40, Palette::band, QSizeF(300, 60)))
+        ->setPos(mid - 150, 36);
+
+    const QSizeF panel(kp->width(), 560);
+    View* correction = v->add(correctionPanel(panel, 2));
+    textIn(correction, QStringLiteral("c0"), QString(), 30, Palette::band, QRectF(20, 80, panel.width() - 40, 100),
+           {2});
+    auto f = [](const QString& n) { return fieldPiece(n); };
+    workedLine(correction, {frac({f("c1")}, {f("c2")}), sign("×"), f("c3"), sign("="), f("c4")}, panel.width() / 2,
+               280, panel.width() - 40, 44, {2});
+    correction->setPos(right - panel.width(), 130 - panel.height() / 2);
+    return v;
+}
+
 }  // namespace
 
 void registerMenu6Views(ViewFactory& f)
 {
+    f.add(QStringLiteral("Menu61"), menu61);
+    f.add(QStringLiteral("Exo61"), exo61);
     f.add(QStringLiteral("Menu62"), menu62);
     f.add(QStringLiteral("Exo62"), exo62);
 }

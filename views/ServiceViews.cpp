@@ -74,12 +74,11 @@ View* infos11()
     return finishBar(bar, card, at.x() + side + barPad);
 }
 
-// The folding settings panel: its button in both states, the list of settings in state 2,
-// hanging under the bar from its right end.
-View* infos22()
+// The folding settings panel `param` after the counters: its button in both states and, in
+// state 2, a card hanging under the bar from its right end, titled. Returns the panel; `inside`
+// is the free part of the card, in the panel's units. `bar` ends at *end.
+View* addSettingsPanel(View* bar, const QSizeF& drop, QRectF* inside, double* end)
 {
-    auto* bar = new View;
-    Shape* card = barCard(bar);
     const double x = addCounters(bar) + 36;
     addSeparator(bar, x);
     const double d = barHeight * 0.62;
@@ -88,20 +87,64 @@ View* infos22()
     param->add(Kit::roundButton(QStringLiteral("bt"), d, Palette::grey,
                                 [](Shape& s, double dd) { Kit::iconSettings(s, dd, Palette::white); }));
     // In the button's units: the list hangs under the bar, its right edge under the button's.
-    const QSizeF drop(420, 150);
     const QPointF at(d - drop.width(), (barHeight + d) / 2 + 16);
     param->add(Kit::card(QStringLiteral("panneau"), drop, Palette::white, 28), {2})->setPos(at);
     param->add(Kit::label(QStringLiteral("titre"), QStringLiteral("Tes r\u00E9glages"), 26, Palette::grey,
                           QSizeF(drop.width() - 48, 40), Qt::AlignLeft | Qt::AlignVCenter),
                {2})
         ->setPos(at + QPointF(24, 14));
-    auto* val = param->add(Kit::label(QStringLiteral("val"), QString(), 30, Palette::band,
-                                      QSizeF(drop.width() - 48, 80), Qt::AlignLeft | Qt::AlignVCenter),
+    param->setPos(x + 36, (barHeight - d) / 2);
+    *inside = QRectF(at + QPointF(24, 56), QSizeF(drop.width() - 48, drop.height() - 70));
+    *end = x + 36 + d + barPad;
+    return param;
+}
+
+// The settings listed as one text `val`.
+View* infos22()
+{
+    auto* bar = new View;
+    Shape* card = barCard(bar);
+    QRectF inside;
+    double end = 0;
+    View* param = addSettingsPanel(bar, QSizeF(420, 150), &inside, &end);
+    auto* val = param->add(Kit::label(QStringLiteral("val"), QString(), 30, Palette::band, inside.size(),
+                                      Qt::AlignLeft | Qt::AlignVCenter),
                            {2});
     val->setWordWrap(true);
-    val->setPos(at + QPointF(24, 56));
-    param->setPos(x + 36, (barHeight - d) / 2);
-    return finishBar(bar, card, x + 36 + d + barPad);
+    val->setPos(inside.topLeft());
+    return finishBar(bar, card, end);
+}
+
+// A mark of the settings panel: a tick on green when chosen (state 1), a cross on grey when
+// not (state 2), before its caption.
+View* settingMark(const QString& name, const QString& caption, double side)
+{
+    auto* m = new View(name);
+    m->setStateCount(2);
+    m->add(Kit::roundButton(QStringLiteral("oui"), side, Palette::green,
+                            [](Shape& s, double d) { Kit::iconCheck(s, d, Palette::white); }),
+           {1});
+    m->add(Kit::roundButton(QStringLiteral("non"), side, Palette::grey,
+                            [](Shape& s, double d) { Kit::iconCross(s, d, Palette::white); }),
+           {2});
+    m->add(Kit::label(QStringLiteral("val"), caption, side * 0.62, Palette::band))->setPos(side + 14, side * 0.1);
+    return m;
+}
+
+// The settings shown by the marks b1 (time questions) and b2 (number questions).
+View* infos61()
+{
+    auto* bar = new View;
+    Shape* card = barCard(bar);
+    QRectF inside;
+    double end = 0;
+    View* param = addSettingsPanel(bar, QSizeF(460, 190), &inside, &end);
+    const double side = 46;
+    param->add(settingMark(QStringLiteral("b1"), QStringLiteral("Questions de temps"), side), {2})
+        ->setPos(inside.topLeft() + QPointF(0, 6));
+    param->add(settingMark(QStringLiteral("b2"), QStringLiteral("Questions de nombres"), side), {2})
+        ->setPos(inside.topLeft() + QPointF(0, 6 + side + 16));
+    return finishBar(bar, card, end);
 }
 
 // ---------------------------------------------------------------------------------- end panel
@@ -185,6 +228,7 @@ void registerServiceViews(ViewFactory& f)
     f.add(QStringLiteral("Infos52"), infos52);
     f.add(QStringLiteral("Infos11"), infos11);
     f.add(QStringLiteral("Infos22"), infos22);
+    f.add(QStringLiteral("Infos61"), infos61);
     f.add(QStringLiteral("FinExo"), finExo);
     f.add(QStringLiteral("BtQuit"), btQuit);
     f.add(QStringLiteral("ConfirmQuit"), confirmQuit);
