@@ -275,8 +275,8 @@ View* menu61()
     validation->add(valider)->setPos(at);
     const QRectF button = valider->mapRectToParent(valider->localBounds());
     const QSizeF cover(560, button.height());
-    auto* noValide = validation->add(new View(QStringLiteral("noValide")));
-    noValide->add(Kit::card(QStringLiteral("fond"), cover, Palette::grey, cover.height() / 2));
+    // Drawn by itself, so that a press on it stops there.
+    auto* noValide = validation->add(Kit::card(QStringLiteral("noValide"), cover, Palette::grey, cover.height() / 2));
     noValide->add(Kit::label(QStringLiteral("val"), QStringLiteral("Choisis au moins une sorte de questions"), 28,
                              Palette::white, cover));
     noValide->setPos(button.center().x() - cover.width() / 2, button.top());

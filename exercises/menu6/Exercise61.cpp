@@ -170,7 +170,14 @@ std::optional<int> step(int value, bool plus, int min, int max)
 
 namespace {
 const QString kEmpty = QStringLiteral("...");
-}
+
+// A fill hit where it is drawn, not over its bounding box: sectors of a disc overlap there.
+class FillShape : public Shape {
+public:
+    using Shape::Shape;
+    QPainterPath shape() const override { return outline(); }
+};
+}  // namespace
 
 QVariantList Exercise61::defaultOptions() const { return {0, QVariantList{1, 1}, 10}; }
 
@@ -318,18 +325,26 @@ void Exercise61::drawFractionRectangulaireLC(int rows, int cols)
 }
 
 // A sector or a cell: the fill that takes the clicks, coloured or not, and its outline above.
+// The fill's own drawing carries its alpha: a view at opacity 0 would take no clicks.
 void Exercise61::addCell(const QPainterPath& path, bool coloured)
 {
     View* cible = child(u"cible");
-    auto* fill = cible->add(new Shape(QStringLiteral("fill")));
-    fill->addPath(path, Palette::blue);
-    fill->setAlpha(coloured ? 1 : 0);
+    auto* fill = cible->add(new FillShape(QStringLiteral("fill")));
+    fill->addPath(path, Palette::blue, {}, 0, coloured ? 1 : 0);
     fill->setHandCursor(true);
-    connect(fill, &View::clicked, this, [this](View* v) { toggleAlpha(v); });
+    connect(fill, &View::clicked, this, [this](View* v) { toggleAlpha(qobject_cast<Shape*>(v)); });
     cible->add(new Shape(QStringLiteral("outline")))->addPath(path, {}, Palette::band, 1, 0.75);
 }
 
-void Exercise61::toggleAlpha(View* fill) { fill->setAlpha(1 - fill->alpha()); }
+double Exercise61::fillAlpha(const Shape& fill) { return fill.parts().empty() ? 0 : fill.parts().front().alpha; }
+
+void Exercise61::toggleAlpha(Shape* fill)
+{
+    const QPainterPath path = fill->parts().front().path;
+    const double alpha = 1 - fillAlpha(*fill);
+    fill->clear();
+    fill->addPath(path, Palette::blue, {}, 0, alpha);
+}
 
 void Exercise61::videCible61()
 {

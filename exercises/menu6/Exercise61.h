@@ -84,6 +84,8 @@ public:
     const ex61::Question& question() const { return question_; }
     const ex61::Lists& lists() const { return lists_; }
     QString figureChoisie() const { return figureChoisie_; }
+    // 1 when a sector or cell of the aid is coloured, 0 when not.
+    static double fillAlpha(const Shape& fill);
 
 protected:
     QString panelName() const override { return QStringLiteral("Menu61"); }
@@ -109,7 +111,7 @@ private:
     void drawFractionRectangulaireLC(int rows, int cols);
     void drawArc(const std::vector<QPointF>& points, bool coloured);
     void addCell(const QPainterPath& path, bool coloured);
-    void toggleAlpha(View* fill);
+    void toggleAlpha(Shape* fill);
     void videCible61();
     void changeVal61Disque(View* button);
     void changeVal61Rectangle(View* button);
