@@ -171,11 +171,20 @@ std::optional<int> step(int value, bool plus, int min, int max)
 namespace {
 const QString kEmpty = QStringLiteral("...");
 
-// A fill hit where it is drawn, not over its bounding box: sectors of a disc overlap there.
-class FillShape : public Shape {
+// A sector or a cell of an aid, up to twelve by twelve of them.
+class AidShape : public Shape {
 public:
     using Shape::Shape;
+    // Hit where it is drawn, not over its bounding box: the sectors of a disc overlap there.
     QPainterPath shape() const override { return outline(); }
+    // An uncoloured fill is not painted at all (a transparent picture would still be blended at
+    // every frame of a fade), yet it still takes its clicks.
+    void setFill(const QPainterPath& path, double alpha)
+    {
+        clear();
+        addPath(path, Palette::blue, {}, 0, alpha);
+        setFlag(ItemHasNoContents, alpha <= 0);
+    }
 };
 }  // namespace
 
@@ -329,21 +338,19 @@ void Exercise61::drawFractionRectangulaireLC(int rows, int cols)
 void Exercise61::addCell(const QPainterPath& path, bool coloured)
 {
     View* cible = child(u"cible");
-    auto* fill = cible->add(new FillShape(QStringLiteral("fill")));
-    fill->addPath(path, Palette::blue, {}, 0, coloured ? 1 : 0);
+    auto* fill = cible->add(new AidShape(QStringLiteral("fill")));
+    fill->setFill(path, coloured ? 1 : 0);
     fill->setHandCursor(true);
     connect(fill, &View::clicked, this, [this](View* v) { toggleAlpha(qobject_cast<Shape*>(v)); });
-    cible->add(new Shape(QStringLiteral("outline")))->addPath(path, {}, Palette::band, 1, 0.75);
+    cible->add(new AidShape(QStringLiteral("outline")))->addPath(path, {}, Palette::band, 1, 0.75);
 }
 
 double Exercise61::fillAlpha(const Shape& fill) { return fill.parts().empty() ? 0 : fill.parts().front().alpha; }
 
 void Exercise61::toggleAlpha(Shape* fill)
 {
-    const QPainterPath path = fill->parts().front().path;
-    const double alpha = 1 - fillAlpha(*fill);
-    fill->clear();
-    fill->addPath(path, Palette::blue, {}, 0, alpha);
+    auto* cell = static_cast<AidShape*>(fill);
+    cell->setFill(cell->parts().front().path, 1 - fillAlpha(*cell));
 }
 
 void Exercise61::videCible61()
