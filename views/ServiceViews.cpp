@@ -2,6 +2,8 @@
 #include "views/Kit.h"
 #include "views/ViewFactory.h"
 
+#include <functional>
+
 // The views of the shared exercise services: info bars, end panel, quit button and box, keypads.
 // All have their origin at their centre.
 
@@ -74,11 +76,13 @@ View* infos11()
     return finishBar(bar, card, at.x() + side + barPad);
 }
 
-// The folding settings panel `param` after the counters: its button in both states and, in
-// state 2, a card hanging under the bar from its right end, titled. Returns the panel; `inside`
-// is the free part of the card, in the panel's units. `bar` ends at *end.
-View* addSettingsPanel(View* bar, const QSizeF& drop, QRectF* inside, double* end)
+// A bar with the folding settings panel `param` after its counters: the panel's button in
+// both states and, in state 2, a titled card hanging under the bar from its right end, whose
+// free part `fill` furnishes (in the panel's units).
+View* settingsBar(const QSizeF& drop, const std::function<void(View& param, const QRectF& inside)>& fill)
 {
+    auto* bar = new View;
+    Shape* card = barCard(bar);
     const double x = addCounters(bar) + 36;
     addSeparator(bar, x);
     const double d = barHeight * 0.62;
@@ -93,26 +97,21 @@ View* addSettingsPanel(View* bar, const QSizeF& drop, QRectF* inside, double* en
                           QSizeF(drop.width() - 48, 40), Qt::AlignLeft | Qt::AlignVCenter),
                {2})
         ->setPos(at + QPointF(24, 14));
+    fill(*param, QRectF(at + QPointF(24, 56), QSizeF(drop.width() - 48, drop.height() - 70)));
     param->setPos(x + 36, (barHeight - d) / 2);
-    *inside = QRectF(at + QPointF(24, 56), QSizeF(drop.width() - 48, drop.height() - 70));
-    *end = x + 36 + d + barPad;
-    return param;
+    return finishBar(bar, card, x + 36 + d + barPad);
 }
 
 // The settings listed as one text `val`.
 View* infos22()
 {
-    auto* bar = new View;
-    Shape* card = barCard(bar);
-    QRectF inside;
-    double end = 0;
-    View* param = addSettingsPanel(bar, QSizeF(420, 150), &inside, &end);
-    auto* val = param->add(Kit::label(QStringLiteral("val"), QString(), 30, Palette::band, inside.size(),
-                                      Qt::AlignLeft | Qt::AlignVCenter),
-                           {2});
-    val->setWordWrap(true);
-    val->setPos(inside.topLeft());
-    return finishBar(bar, card, end);
+    return settingsBar(QSizeF(420, 150), [](View& param, const QRectF& inside) {
+        auto* val = param.add(Kit::label(QStringLiteral("val"), QString(), 30, Palette::band, inside.size(),
+                                         Qt::AlignLeft | Qt::AlignVCenter),
+                              {2});
+        val->setWordWrap(true);
+        val->setPos(inside.topLeft());
+    });
 }
 
 // A mark of the settings panel: a tick on green when chosen (state 1), a cross on grey when
@@ -134,17 +133,13 @@ View* settingMark(const QString& name, const QString& caption, double side)
 // The settings shown by the marks b1 (time questions) and b2 (number questions).
 View* infos61()
 {
-    auto* bar = new View;
-    Shape* card = barCard(bar);
-    QRectF inside;
-    double end = 0;
-    View* param = addSettingsPanel(bar, QSizeF(460, 190), &inside, &end);
-    const double side = 46;
-    param->add(settingMark(QStringLiteral("b1"), QStringLiteral("Questions de temps"), side), {2})
-        ->setPos(inside.topLeft() + QPointF(0, 6));
-    param->add(settingMark(QStringLiteral("b2"), QStringLiteral("Questions de nombres"), side), {2})
-        ->setPos(inside.topLeft() + QPointF(0, 6 + side + 16));
-    return finishBar(bar, card, end);
+    return settingsBar(QSizeF(460, 190), [](View& param, const QRectF& inside) {
+        const double side = 46;
+        param.add(settingMark(QStringLiteral("b1"), QStringLiteral("Questions de temps"), side), {2})
+            ->setPos(inside.topLeft() + QPointF(0, 6));
+        param.add(settingMark(QStringLiteral("b2"), QStringLiteral("Questions de nombres"), side), {2})
+            ->setPos(inside.topLeft() + QPointF(0, 6 + side + 16));
+    });
 }
 
 // ---------------------------------------------------------------------------------- end panel

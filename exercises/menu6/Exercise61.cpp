@@ -48,21 +48,7 @@ std::vector<QString> entries(const char* text)
     return list;
 }
 
-std::vector<QString>& listOf(Lists& lists, Kind k)
-{
-    switch (k) {
-    case Kind::Minutes:
-        return lists.l60;
-    case Kind::Hours:
-    case Kind::Months:
-        return lists.l24;
-    case Kind::Of100:
-        return lists.l100;
-    case Kind::Of360:
-        break;
-    }
-    return lists.l360;
-}
+std::vector<QString>& listOf(Lists& lists, Kind k) { return const_cast<std::vector<QString>&>(listFor(lists, k)); }
 
 // Draws a kind of the range with alea's weights until its list can spare an entry, and takes
 // that list's first entry.
@@ -78,6 +64,22 @@ Question draw(Random& random, Lists& lists, int last, Kind first)
     return fromEntry(k, entry);
 }
 }  // namespace
+
+const std::vector<QString>& listFor(const Lists& lists, Kind k)
+{
+    switch (k) {
+    case Kind::Minutes:
+        return lists.l60;
+    case Kind::Hours:
+    case Kind::Months:
+        return lists.l24;
+    case Kind::Of100:
+        return lists.l100;
+    case Kind::Of360:
+        break;
+    }
+    return lists.l360;
+}
 
 Lists tabledLists()
 {
@@ -385,28 +387,28 @@ void Exercise61::disarmSteppers()
     stepperLinks_.clear();
 }
 
-void Exercise61::changeVal61Disque(View* button)
+// The stepper of a pressed button moves within its limits; the area is cleared for a redraw.
+bool Exercise61::stepAndClear(View* button, int min)
 {
-    auto* val = child(u"config")->childAs<TextField>(u"ns1.val");
-    const auto next = ex61::step(val->text().toInt(), button->name() == QLatin1String("btPlus"), ex61::discMin,
-                                 ex61::stepMax);
+    auto* val = button->parentView()->childAs<TextField>(u"val");
+    const auto next = ex61::step(val->text().toInt(), button->name() == QLatin1String("btPlus"), min, ex61::stepMax);
     if (!next)
-        return;
+        return false;
     videCible61();
     val->setText(QString::number(*next));
-    drawFractionCirculaire(0, *next);
+    return true;
+}
+
+void Exercise61::changeVal61Disque(View* button)
+{
+    if (stepAndClear(button, ex61::discMin))
+        drawFractionCirculaire(0, child(u"config")->childAs<TextField>(u"ns1.val")->text().toInt());
 }
 
 void Exercise61::changeVal61Rectangle(View* button)
 {
-    View* stepper = button->parentView();
-    auto* val = stepper->childAs<TextField>(u"val");
-    const auto next = ex61::step(val->text().toInt(), button->name() == QLatin1String("btPlus"), ex61::gridMin,
-                                 ex61::stepMax);
-    if (!next)
+    if (!stepAndClear(button, ex61::gridMin))
         return;
-    videCible61();
-    val->setText(QString::number(*next));
     View* config = child(u"config");
     drawFractionRectangulaireLC(config->childAs<TextField>(u"ns1.val")->text().toInt(),
                                 config->childAs<TextField>(u"ns2.val")->text().toInt());

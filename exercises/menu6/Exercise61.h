@@ -38,6 +38,8 @@ QString c0(const QString& unite);
 struct Lists {
     std::vector<QString> l60, l24, l100, l360;
 };
+// The list a kind takes its entries from.
+const std::vector<QString>& listFor(const Lists& lists, Kind k);
 Lists tabledLists();
 Lists initArray(Random& random);  // filled afresh and shuffled
 
@@ -113,6 +115,7 @@ private:
     void addCell(const QPainterPath& path, bool coloured);
     void toggleAlpha(Shape* fill);
     void videCible61();
+    bool stepAndClear(View* button, int min);
     void changeVal61Disque(View* button);
     void changeVal61Rectangle(View* button);
     void armSteppers();

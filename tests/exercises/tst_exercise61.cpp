@@ -1,10 +1,8 @@
 #include "exercises/menu6/Exercise61.h"
 #include "shell/HomeScreen.h"
-#include "support/Driver.h"
+#include "support/Scenario.h"
 #include "views/Palette.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -46,29 +44,12 @@ private:
     static void nextQuestion(Driver& d);
     static int fillsColoured(Driver& d);
     static int cellCount(Driver& d);
-    static void checkOnlyHomeLeft(Driver& d);
     static Exercise61* exercise(Driver& d) { return static_cast<Exercise61*>(d.scene.exercice()); }
 };
 
 namespace {
 using ex61::Kind;
 const std::vector<Kind> allKinds{Kind::Minutes, Kind::Hours, Kind::Months, Kind::Of100, Kind::Of360};
-
-const std::vector<QString>& tabledFor(const ex61::Lists& l, Kind k)
-{
-    switch (k) {
-    case Kind::Minutes:
-        return l.l60;
-    case Kind::Hours:
-    case Kind::Months:
-        return l.l24;
-    case Kind::Of100:
-        return l.l100;
-    case Kind::Of360:
-        break;
-    }
-    return l.l360;
-}
 
 bool isTime(Kind k) { return k == Kind::Minutes || k == Kind::Hours || k == Kind::Months; }
 }  // namespace
@@ -85,7 +66,7 @@ void TestExercise61::everyEntryGivesAWholeAnswer_data()
     QCOMPARE(std::count(lists.l360.begin(), lists.l360.end(), QStringLiteral("1/9")), 2);
     QCOMPARE(std::count(lists.l360.begin(), lists.l360.end(), QStringLiteral("3/9")), 0);
     for (Kind k : allKinds)
-        for (const QString& e : tabledFor(lists, k))
+        for (const QString& e : ex61::listFor(lists, k))
             QTest::addRow("%d of Q=%d: %s", int(k), ex61::info(k).quantity, qPrintable(e)) << k << e;
 }
 
@@ -165,7 +146,7 @@ void TestExercise61::generatorOverManySeeds()
             ++seen[q.kind];
             QCOMPARE(isTime(q.kind), time && (!number || k % 2 == 1));
             const int list = q.kind == Kind::Months ? int(Kind::Hours) : int(q.kind);
-            const auto& source = tabledFor(tabled, q.kind);
+            const auto& source = ex61::listFor(tabled, q.kind);
             const auto times = std::count(source.begin(), source.end(), q.entry);
             QVERIFY(++asked[std::make_pair(list, q.entry)] <= times);
             minutes += q.kind == Kind::Minutes;
@@ -308,11 +289,7 @@ void TestExercise61::stepperLimits()
 
 void TestExercise61::enterExercise(Driver& d, int questions, bool time, bool number)
 {
-    d.start();
-    QVERIFY2(d.click(QStringLiteral("menuApp.bt06")), qPrintable(d.error()));
-    d.advance(1000);
-    QVERIFY2(d.click(QStringLiteral("md.bt01")), qPrintable(d.error()));
-    d.advance(500);
+    scenario::openExercise(d, 6, 1);
     QCOMPARE(d.scene.screen(), 40);
     QCOMPARE(d.scene.idExo, QStringLiteral("Ex.61"));
     QCOMPARE(d.scene.titreExo->text(), QStringLiteral("Fraction d'une quantité "));
@@ -356,26 +333,10 @@ int TestExercise61::fillsColoured(Driver& d)
     return n;
 }
 
-void TestExercise61::checkOnlyHomeLeft(Driver& d)
-{
-    QCOMPARE(d.scene.screen(), 2);
-    QCOMPARE(d.topViewNames().size(), 3);  // app menu, title, right-hand panel
-    QVERIFY(!d.scene.menu && !d.scene.infos && !d.scene.activite && !d.scene.finExo && !d.scene.btQuit);
-    QVERIFY(!d.scene.confirmQuit && !d.scene.fondTrans);
-    QCOMPARE(d.tweensRunning(), 0);
-    QCOMPARE(d.callsPending(), 0);
-    QCOMPARE(d.frameCallbacks(), 0);
-    QCOMPARE(d.scene.stage.armedStageClicks(), 0);
-}
-
 void TestExercise61::panelTogglesAndSettings()
 {
     Driver d({QSize(1024, 768), 4, QStringLiteral("Linux")});
-    d.start();
-    QVERIFY(d.click(QStringLiteral("menuApp.bt06")));
-    d.advance(1000);
-    QVERIFY(d.click(QStringLiteral("md.bt01")));
-    d.advance(500);
+    scenario::openExercise(d, 6, 1);
     QCOMPARE(d.scene.options, (QVariantList{0, QVariantList{1, 1}, 10}));
     QVERIFY(!d.visible(QStringLiteral("menu.validation.noValide")));
     QVERIFY(d.click(QStringLiteral("menu.bt01")));
@@ -404,7 +365,7 @@ void TestExercise61::panelTogglesAndSettings()
     d.advance(400);
     QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     d.advance(1500);
-    checkOnlyHomeLeft(d);
+    scenario::verifyOnlyHomeLeft(d);
 }
 
 void TestExercise61::bothKindsFromHomeToEnd_data()
@@ -534,22 +495,7 @@ void TestExercise61::bothKindsFromHomeToEnd()
     d.advance(2000);
     QVERIFY(!d.find(QStringLiteral("activite")));
     QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("60 %"));
-    QVERIFY(d.click(QStringLiteral("finExo.btqrcode")));
-    d.advance(800);
-    QVERIFY(d.type(QStringLiteral("codeQR.ch_Nom"), QStringLiteral("Martin")));
-    QVERIFY(d.type(QStringLiteral("codeQR.ch_Prenom"), QStringLiteral("Zoé")));
-    QVERIFY(d.click(QStringLiteral("codeQR.btValider")));
-    d.advance(100);
-    QTemporaryDir dir;
-    const QString png = dir.filePath(QStringLiteral("code.png"));
-    QVERIFY(d.shoot(png));
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
-    QVERIFY(zbar.waitForFinished(20000));
-    QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(),
-             QStringLiteral("22;MARTIN;Zoé;Ex.61;5;1,1,10;60%"));
-    QVERIFY(d.click(QStringLiteral("codeQR.btQuitter")));
-    d.advance(800);
+    QCOMPARE(scenario::resultCode(d, QStringLiteral("Martin"), QStringLiteral("Zoé")), QStringLiteral("22;MARTIN;Zoé;Ex.61;5;1,1,10;60%"));
 
     // Redo: the panel again, then a run from full lists.
     QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
@@ -570,7 +516,7 @@ void TestExercise61::bothKindsFromHomeToEnd()
     QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     d.advance(1500);
     QCOMPARE(d.scene.home->idLastMenu, 6);
-    checkOnlyHomeLeft(d);
+    scenario::verifyOnlyHomeLeft(d);
 }
 
 void TestExercise61::leavingAnyMomentLeavesOnlyHome_data()
@@ -586,11 +532,7 @@ void TestExercise61::leavingAnyMomentLeavesOnlyHome()
     QFETCH(int, moment);
     Driver d({QSize(1024, 768), 8, QStringLiteral("Linux")});
     if (moment == 0) {
-        d.start();
-        QVERIFY(d.click(QStringLiteral("menuApp.bt06")));
-        d.advance(1000);
-        QVERIFY(d.click(QStringLiteral("md.bt01")));
-        d.advance(500);
+        scenario::openExercise(d, 6, 1);
         QVERIFY(d.click(QStringLiteral("menu.validation.btValider")));
         d.advance(700);
         QVERIFY(d.find(QStringLiteral("activite"))->alpha() < 1);
@@ -614,7 +556,7 @@ void TestExercise61::leavingAnyMomentLeavesOnlyHome()
         QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     }
     d.advance(1500);
-    checkOnlyHomeLeft(d);
+    scenario::verifyOnlyHomeLeft(d);
 }
 
 QTEST_MAIN(TestExercise61)

@@ -1,10 +1,8 @@
 #include "exercises/menu6/Exercise62.h"
 #include "shell/HomeScreen.h"
-#include "support/Driver.h"
+#include "support/Scenario.h"
 #include "views/Palette.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <set>
@@ -36,7 +34,6 @@ private:
     static void validate(Driver& d);
     static void nextQuestion(Driver& d);
     static const ex62::Question& question(Driver& d);
-    static void checkOnlyHomeLeft(Driver& d);
     static void answerRight(Driver& d);
 };
 
@@ -187,11 +184,7 @@ const ex62::Question& TestExercise62::question(Driver& d)
 
 void TestExercise62::enterExercise(Driver& d, int level, int questions)
 {
-    d.start();
-    QVERIFY2(d.click(QStringLiteral("menuApp.bt06")), qPrintable(d.error()));
-    d.advance(1000);
-    QVERIFY2(d.click(QStringLiteral("md.bt02")), qPrintable(d.error()));
-    d.advance(500);
+    scenario::openExercise(d, 6, 2);
     QCOMPARE(d.scene.screen(), 41);
     QCOMPARE(d.scene.idExo, QStringLiteral("Ex.62"));
     QCOMPARE(d.scene.titreExo->text(), QStringLiteral("Fraction d'un nombre"));
@@ -231,18 +224,6 @@ void TestExercise62::nextQuestion(Driver& d)
 {
     d.clickAt(QPointF(20, d.scene.hauteurScene - 20));
     d.advance(100);
-}
-
-void TestExercise62::checkOnlyHomeLeft(Driver& d)
-{
-    QCOMPARE(d.scene.screen(), 2);
-    QCOMPARE(d.topViewNames().size(), 3);  // app menu, title, right-hand panel
-    QVERIFY(!d.scene.menu && !d.scene.infos && !d.scene.activite && !d.scene.finExo && !d.scene.btQuit);
-    QVERIFY(!d.scene.confirmQuit && !d.scene.fondTrans);
-    QCOMPARE(d.tweensRunning(), 0);
-    QCOMPARE(d.callsPending(), 0);
-    QCOMPARE(d.frameCallbacks(), 0);
-    QCOMPARE(d.scene.stage.armedStageClicks(), 0);
 }
 
 void TestExercise62::validationDuringSwitchIsRefused_data()
@@ -403,21 +384,7 @@ void TestExercise62::levelThreeFromHomeToEnd()
     QVERIFY(!d.find(QStringLiteral("activite")));
     d.advance(2000);
     QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("60 %"));
-    QVERIFY(d.click(QStringLiteral("finExo.btqrcode")));
-    d.advance(800);
-    QVERIFY(d.type(QStringLiteral("codeQR.ch_Nom"), QStringLiteral("Martin")));
-    QVERIFY(d.type(QStringLiteral("codeQR.ch_Prenom"), QStringLiteral("Zoé")));
-    QVERIFY(d.click(QStringLiteral("codeQR.btValider")));
-    d.advance(100);
-    QTemporaryDir dir;
-    const QString png = dir.filePath(QStringLiteral("code.png"));
-    QVERIFY(d.shoot(png));
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
-    QVERIFY(zbar.waitForFinished(20000));
-    QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), QStringLiteral("22;MARTIN;Zoé;Ex.62;5;3,5;60%"));
-    QVERIFY(d.click(QStringLiteral("codeQR.btQuitter")));
-    d.advance(800);
+    QCOMPARE(scenario::resultCode(d, QStringLiteral("Martin"), QStringLiteral("Zoé")), QStringLiteral("22;MARTIN;Zoé;Ex.62;5;3,5;60%"));
 
     // Redo shows the panel under its title; its close button goes home.
     QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
@@ -428,7 +395,7 @@ void TestExercise62::levelThreeFromHomeToEnd()
     QVERIFY(d.click(QStringLiteral("menu.btClose")));
     d.advance(1500);
     QCOMPARE(d.scene.home->idLastMenu, 6);
-    checkOnlyHomeLeft(d);
+    scenario::verifyOnlyHomeLeft(d);
 }
 
 void TestExercise62::levelOneShortRun()
@@ -460,7 +427,7 @@ void TestExercise62::levelOneShortRun()
     QCOMPARE(d.scene.options, (QVariantList{0, 1, 5}));
     QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));
     d.advance(1500);
-    checkOnlyHomeLeft(d);
+    scenario::verifyOnlyHomeLeft(d);
 }
 
 void TestExercise62::leavingAnyMomentLeavesOnlyHome_data()
@@ -477,11 +444,7 @@ void TestExercise62::leavingAnyMomentLeavesOnlyHome()
     QFETCH(int, moment);
     Driver d({QSize(1024, 768), 5, QStringLiteral("Linux")});
     if (moment == 0) {
-        d.start();
-        QVERIFY(d.click(QStringLiteral("menuApp.bt06")));
-        d.advance(1000);
-        QVERIFY(d.click(QStringLiteral("md.bt02")));
-        d.advance(500);
+        scenario::openExercise(d, 6, 2);
         QVERIFY(d.click(QStringLiteral("menu.btValider")));
         d.advance(700);  // the work view is fading in
         QVERIFY(d.find(QStringLiteral("activite"))->alpha() < 1);
@@ -524,7 +487,7 @@ void TestExercise62::leavingAnyMomentLeavesOnlyHome()
         QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     }
     d.advance(1500);
-    checkOnlyHomeLeft(d);
+    scenario::verifyOnlyHomeLeft(d);
 }
 
 QTEST_MAIN(TestExercise62)
