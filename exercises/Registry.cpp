@@ -4,6 +4,8 @@
 #include "exercises/menu2/Exercise14.h"
 #include "exercises/menu4/Exercise21.h"
 #include "exercises/menu5/Exercise51.h"
+#include "exercises/menu6/Exercise61.h"
+#include "exercises/menu6/Exercise62.h"
 #include "shell/PendingExercise.h"
 
 #include <functional>
@@ -21,6 +23,8 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.14"), make<Exercise14>},
         {QStringLiteral("Ex.21"), make<Exercise21>},
         {QStringLiteral("Ex.51"), make<Exercise51>},
+        {QStringLiteral("Ex.61"), make<Exercise61>},
+        {QStringLiteral("Ex.62"), make<Exercise62>},
     };
     return table;
 }

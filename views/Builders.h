@@ -11,3 +11,4 @@ void registerMenu4Views(ViewFactory& f);
 void registerFigureViews(ViewFactory& f);
 void registerMenu2Views(ViewFactory& f);
 void registerMenu5Views(ViewFactory& f);
+void registerMenu6Views(ViewFactory& f);

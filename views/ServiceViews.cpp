@@ -88,6 +88,34 @@ View* infos22()
     });
 }
 
+// A mark of the settings panel: a tick on green when chosen (state 1), a cross on grey when
+// not (state 2), before its caption.
+View* settingMark(const QString& name, const QString& caption, double side)
+{
+    auto* m = new View(name);
+    m->setStateCount(2);
+    m->add(Kit::roundButton(QStringLiteral("oui"), side, Palette::green,
+                            [](Shape& s, double d) { Kit::iconCheck(s, d, Palette::white); }),
+           {1});
+    m->add(Kit::roundButton(QStringLiteral("non"), side, Palette::grey,
+                            [](Shape& s, double d) { Kit::iconCross(s, d, Palette::white); }),
+           {2});
+    m->add(Kit::label(QStringLiteral("val"), caption, side * 0.62, Palette::band))->setPos(side + 14, side * 0.1);
+    return m;
+}
+
+// The settings shown by the marks b1 (time questions) and b2 (number questions).
+View* infos61()
+{
+    return Kit::settingsInfoBar(QSizeF(460, 190), [](View& param, const QRectF& inside) {
+        const double side = 46;
+        param.add(settingMark(QStringLiteral("b1"), QStringLiteral("Questions de temps"), side), {2})
+            ->setPos(inside.topLeft() + QPointF(0, 6));
+        param.add(settingMark(QStringLiteral("b2"), QStringLiteral("Questions de nombres"), side), {2})
+            ->setPos(inside.topLeft() + QPointF(0, 6 + side + 16));
+    });
+}
+
 }  // namespace
 
 namespace Kit {
@@ -200,6 +228,7 @@ void registerServiceViews(ViewFactory& f)
     f.add(QStringLiteral("Infos52"), infos52);
     f.add(QStringLiteral("Infos11"), infos11);
     f.add(QStringLiteral("Infos22"), infos22);
+    f.add(QStringLiteral("Infos61"), infos61);
     f.add(QStringLiteral("FinExo"), finExo);
     f.add(QStringLiteral("BtQuit"), btQuit);
     f.add(QStringLiteral("ConfirmQuit"), confirmQuit);

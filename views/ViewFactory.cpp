@@ -18,6 +18,7 @@ ViewFactory::ViewFactory()
     registerFigureViews(*this);
     registerMenu2Views(*this);
     registerMenu5Views(*this);
+    registerMenu6Views(*this);
 }
 
 View* ViewFactory::make(const QString& name) const

@@ -1,0 +1,50 @@
+#include "support/Scenario.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace scenario {
+
+void openExercise(Driver& d, int menu, int exercise)
+{
+    d.start();
+    QVERIFY2(d.click(QStringLiteral("menuApp.bt%1").arg(menu, 2, 10, QLatin1Char('0'))), qPrintable(d.error()));
+    d.advance(1000);
+    QVERIFY2(d.click(QStringLiteral("md.bt%1").arg(exercise, 2, 10, QLatin1Char('0'))), qPrintable(d.error()));
+    d.advance(500);
+}
+
+QString resultCode(Driver& d, const QString& nom, const QString& prenom)
+{
+    if (!d.click(QStringLiteral("finExo.btqrcode")))
+        return QStringLiteral("no result-code button: ") + d.error();
+    d.advance(800);
+    d.type(QStringLiteral("codeQR.ch_Nom"), nom);
+    d.type(QStringLiteral("codeQR.ch_Prenom"), prenom);
+    d.click(QStringLiteral("codeQR.btValider"));
+    d.advance(100);
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("code.png"));
+    d.shoot(png);
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
+    zbar.waitForFinished(20000);
+    d.click(QStringLiteral("codeQR.btQuitter"));
+    d.advance(800);
+    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+}
+
+void verifyOnlyHomeLeft(Driver& d)
+{
+    QCOMPARE(d.scene.screen(), 2);
+    QCOMPARE(d.topViewNames().size(), 3);  // app menu, title, right-hand panel
+    QVERIFY(!d.scene.menu && !d.scene.infos && !d.scene.activite && !d.scene.finExo && !d.scene.btQuit);
+    QVERIFY(!d.scene.confirmQuit && !d.scene.fondTrans);
+    QCOMPARE(d.tweensRunning(), 0);
+    QCOMPARE(d.callsPending(), 0);
+    QCOMPARE(d.frameCallbacks(), 0);
+    QCOMPARE(d.scene.stage.armedStageClicks(), 0);
+}
+
+}  // namespace scenario

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "support/Driver.h"
+
+// Steps every exercise scenario takes, through the driver.
+namespace scenario {
+
+// From the home screen, a menu of the app menu (bt0N) and one of its exercises (md.bt0N).
+void openExercise(Driver& d, int menu, int exercise);
+// Opens the result-code window from the end panel, types the names and returns the text the
+// QR code reads back; the window is closed again.
+QString resultCode(Driver& d, const QString& nom, const QString& prenom);
+// Only the home screen stands and nothing runs: no tween, clock call, frame callback or stage
+// click. Fails the running test otherwise.
+void verifyOnlyHomeLeft(Driver& d);
+
+}  // namespace scenario
