@@ -412,7 +412,7 @@ void Exercise55::checkSolLabyrinthe()
 
 // ------------------------------------------------------------------------------- the end
 
-void Exercise55::afficheFenFinMaze()
+void Exercise55::afficheFenFinMaze(int state)
 {
     const double W = scene.largeurScene, H = scene.hauteurScene;
     View* end = makeView(QStringLiteral("FinExoMaze"));
@@ -421,6 +421,7 @@ void Exercise55::afficheFenFinMaze()
         end->fitWidth(0.96 * W);
     end->setPos(W / 2, H / 2);
     end->setAlpha(0);
+    end->gotoState(state);
     scene.stage.add(end);
     scene.finExo = end;
     scene.tweens().to(end, 0.3).alpha(1);
@@ -431,8 +432,7 @@ void Exercise55::afficheFenFinMaze()
 void Exercise55::affichePerduMaze()
 {
     scene.addFondTransSpecial(Palette::band, 0.75);
-    afficheFenFinMaze();
-    scene.finExo->gotoState(1);
+    afficheFenFinMaze(1);
     endLinks_ << connect(scene.finExo->child(u"btSolution"), &View::clicked, this, [this] { afficherMaze(); });
     scene.playSound(QStringLiteral("Fail01"));
 }
@@ -444,8 +444,7 @@ void Exercise55::afficheWinMase()
     scene.btQuit = nullptr;
     scene.tweens().to(quit, 0.3).alpha(0).onComplete([this, quit]() mutable { scene.removeField(quit); });
     scene.addFondTransSpecial(Palette::band, 0.25);
-    afficheFenFinMaze();
-    scene.finExo->gotoState(2);
+    afficheFenFinMaze(2);
     scene.playSound(QStringLiteral("Win01"));
 }
 

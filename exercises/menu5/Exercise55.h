@@ -89,7 +89,7 @@ private:
     void armerCases();
     static ex55::Case refOf(const View* cellule);
     void checkSolLabyrinthe();
-    void afficheFenFinMaze();
+    void afficheFenFinMaze(int state);  // 1 lost, 2 won
     void affichePerduMaze();
     void afficheWinMase();
     void quitterMaze();
