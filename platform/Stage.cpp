@@ -1,6 +1,9 @@
 #include "platform/Stage.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QPixmapCache>
+
+#include <algorithm>
 
 Stage::Stage(Clock& clock, Tweens& tweens, QSizeF size, QObject* parent)
     : QGraphicsScene(parent), clock_(clock), tweens_(tweens)
@@ -8,6 +11,10 @@ Stage::Stage(Clock& clock, Tweens& tweens, QSizeF size, QObject* parent)
     setSceneRect(QRectF(QPointF(0, 0), size));
     setItemIndexMethod(QGraphicsScene::NoIndex);  // most views move
     setBackgroundBrush(QColor(0xF6, 0xF6, 0xF8));
+    // Every view's cached picture lives in the pixmap cache: with Qt's 10 MB a full-stage
+    // backdrop and a grid of cells no longer fit, and every frame draws them all again.
+    const int stageKb = int(size.width() * size.height() * 4 / 1024);
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 8 * stageKb));
 }
 
 void Stage::addView(View* v)
