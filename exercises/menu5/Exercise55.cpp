@@ -146,8 +146,10 @@ QString Exercise55::nomCase(ex55::Case c) { return QStringLiteral("case%1_%2").a
 
 View* Exercise55::cellule(ex55::Case c) const
 {
+    if (c[0] < 0 || c[0] >= hauteurLab || c[1] < 0 || c[1] >= largeurLab)
+        return nullptr;
     const size_t k = size_t(c[0]) * size_t(largeurLab) + size_t(c[1]);
-    return c[0] >= 0 && c[1] >= 0 && c[1] < largeurLab && k < arrayF.size() ? arrayF[k].data() : nullptr;
+    return k < arrayF.size() ? arrayF[k].data() : nullptr;
 }
 
 void Exercise55::disconnectAll(QList<QMetaObject::Connection>& links)
@@ -458,17 +460,11 @@ void Exercise55::leaveEnd(bool redo)
         scene.removeField(scene.btQuit);
         scene.removeField(scene.fondTrans);
         scene.removeField(scene.finExo);
-        fadeOut(scene.bandeau);
         if (!redo) {
-            fadeOut(scene.shapeMenu);
-            scene.tweens().to(scene.activite, 0.3).alpha(0).onComplete([this] {
-                scene.removeField(scene.activite);
-                scene.removeField(scene.bandeau);
-                scene.removeField(scene.shapeMenu);
-                scene.showScreen(2);
-            });
+            fadeOutToHome();
             return;
         }
+        fadeOut(scene.bandeau);
         scene.tweens().to(scene.shapeMenu, 0.5).tint(backdropPink);
         scene.tweens().to(scene.activite, 0.3).alpha(0).onComplete([this] {
             scene.removeField(scene.activite);
@@ -509,12 +505,21 @@ void Exercise55::afficheSol()
 void Exercise55::quitterMaze2()
 {
     disconnect(quitLink_);
-    for (View* v : {scene.btQuit.data(), scene.activite.data(), scene.bandeau.data()})
+    fadeOutToHome();
+}
+
+// The last step of every way home: what is left of the game fades out, then goes.
+void Exercise55::fadeOutToHome()
+{
+    for (View* v : {scene.activite.data(), scene.bandeau.data(), scene.btQuit.data()})
         fadeOut(v);
     scene.tweens().to(scene.shapeMenu, 0.3).alpha(0).onComplete([this] {
-        scene.removeField(scene.btQuit);
+        // The quit box may still be sliding away: nothing of the game stays over the home screen.
+        scene.removeField(scene.confirmQuit);
+        scene.removeField(scene.fondTrans);
         scene.removeField(scene.activite);
         scene.removeField(scene.bandeau);
+        scene.removeField(scene.btQuit);
         scene.removeField(scene.shapeMenu);
         scene.showScreen(2);
     });
@@ -539,16 +544,5 @@ void Exercise55::stopExo55()
     disarmCells();
     disconnect(exitLink_);
     disconnect(quitLink_);
-    for (View* v : {scene.activite.data(), scene.bandeau.data(), scene.btQuit.data()})
-        fadeOut(v);
-    scene.tweens().to(scene.shapeMenu, 0.3).alpha(0).onComplete([this] {
-        // The box may still be sliding away: nothing of the game stays over the home screen.
-        scene.removeField(scene.confirmQuit);
-        scene.removeField(scene.fondTrans);
-        scene.removeField(scene.activite);
-        scene.removeField(scene.bandeau);
-        scene.removeField(scene.btQuit);
-        scene.removeField(scene.shapeMenu);
-        scene.showScreen(2);
-    });
+    fadeOutToHome();
 }

@@ -98,6 +98,7 @@ private:
     void afficherMaze();
     void afficheSol();
     void quitterMaze2();
+    void fadeOutToHome();
     void quitterEnCoursExo55();
     void stopExo55();
     void disconnectAll(QList<QMetaObject::Connection>& links);

@@ -207,7 +207,7 @@ void TestExercise55::pathStateMachine()
             QCOMPARE(p.toucher(hidden[k]), E::Ajout);
             QVERIFY(armed() == expectArmed(hidden[k], true));
             // Cells already on the path are never armed again, but for the last.
-            for (size_t q = 0; q + 1 <= k - 1 + 1 && q < k; ++q)
+            for (size_t q = 0; q < k; ++q)
                 QVERIFY(!armed().count(hidden[q]));
         }
         QVERIFY(p.sortieVisible());
