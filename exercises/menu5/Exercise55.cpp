@@ -310,16 +310,17 @@ void Exercise55::createGrille55(int lignes, int colonnes)
     caseEntree = work->add(makeView(QStringLiteral("CaseEntree")));
     caseEntree->setPos(0, first->y());
 
-    const QSizeF content(size.width() * (colonnes + 1), size.height() * lignes);
     caseSortie = work->add(makeView(QStringLiteral("CaseSortie")));
     caseSortie->setMouseChildren(false);
     caseSortie->setHandCursor(true);
-    caseSortie->setPos(content.width(), 0);
+    caseSortie->setPos(size.width() * (colonnes + 1), 0);
     caseSortie->setVisible(false);
     exitLink_ = connect(caseSortie, &View::clicked, this, [this] { checkSolLabyrinthe(); });
 
     armerCases();
 
+    // Fitted with the exit's column, so that the exit shows on the stage when it appears.
+    const QSizeF content(size.width() * (colonnes + 2), size.height() * lignes);
     const double bandH = scene.bandeau ? scene.bandeau->height() : 0.1 * H;
     const double k = std::min(0.95 * W / content.width(), 0.95 * (H - bandH) / content.height());
     work->setScaleXY(k);

@@ -348,6 +348,7 @@ void TestExercise55::wonGame()
     const QRectF exit = d.bounds(QStringLiteral("activite.CaseSortie"));
     QVERIFY(std::abs(exit.top() - last.top()) < 1);
     QVERIFY(exit.left() >= last.right() - 1 && exit.left() - last.right() < last.width() * 0.2);
+    QVERIFY(exit.right() <= stage.width() && exit.bottom() <= stage.height());
 
     d.advance(2500);
     const QString shown = d.text(QStringLiteral("bandeau.duree"));
