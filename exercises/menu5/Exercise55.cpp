@@ -291,7 +291,6 @@ void Exercise55::createGrille55(int lignes, int colonnes)
             const bool surChemin = grilleValeurs[size_t(i)][size_t(j)] == Labyrinthe::Valeur(1);
             c->setProperty("ref", QVariantList{i, j});
             c->setProperty("id", surChemin ? 1 : 0);
-            c->setProperty("allume", false);
             const QString* text = (surChemin ? egales : autres).suivant();
             const auto parts = text ? text->split(u'/') : QStringList{};
             View* frac = c->child(u"frac");
@@ -305,10 +304,8 @@ void Exercise55::createGrille55(int lignes, int colonnes)
     parcours_.emplace(*labyrinthe_);
     const ex55::Case entree = labyrinthe_->getEntree();
     View* first = cellule(entree);
-    first->setProperty("allume", true);
     colourCell(first, Palette::blue, Palette::white);
-    caseEntree = work->add(makeView(QStringLiteral("CaseEntree")));
-    caseEntree->setPos(0, first->y());
+    work->add(makeView(QStringLiteral("CaseEntree")))->setPos(0, first->y());
 
     caseSortie = work->add(makeView(QStringLiteral("CaseSortie")));
     caseSortie->setMouseChildren(false);
@@ -384,11 +381,9 @@ void Exercise55::clicCase55(View* c)
     case ex55::Parcours::Effet::Rien:
         return;
     case ex55::Parcours::Effet::Ajout:
-        c->setProperty("allume", true);
         colourCell(c, Palette::blue, Palette::white);
         break;
     case ex55::Parcours::Effet::Retrait:
-        c->setProperty("allume", false);
         colourCell(c, Palette::grey, Palette::band);
         break;
     }

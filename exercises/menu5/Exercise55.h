@@ -113,7 +113,7 @@ private:
     QString fraction_;
     std::vector<QString> arrayVal1, arrayVal2;
     std::vector<QPointer<View>> arrayF;  // row by row
-    QPointer<View> caseEntree, caseSortie;
+    QPointer<View> caseSortie;
     std::map<ex55::Case, QMetaObject::Connection> armed_;
     QList<QMetaObject::Connection> panelLinks_, endLinks_;
     QMetaObject::Connection quitLink_, confirmLink_, exitLink_;
