@@ -28,13 +28,14 @@ private slots:
     void wonGame_data();
     void wonGame();
     void lostGameThenSolution();
-    void redoGoesBackToLevelOne();
+    void redoGoesBackToLevelOne();  // then a lost game quit from its panel
     void quitBoxWhileTheClockRuns();
 
 private:
     static Exercise55* enter(Driver& d, int niveau, bool startUp = true);
     static void tapCell(Driver& d, Case c);
     static void onlyHomeLeft(Driver& d);
+    static std::vector<Case> losingPath(const Labyrinthe& lab);
 };
 
 namespace {
@@ -298,7 +299,21 @@ void TestExercise55::wonGame()
     QCOMPARE(d.scene.options, (QVariantList{0, niveau}));
     QCOMPARE(ex->labyrinthe()->lignes(), rows);
     QCOMPARE(ex->labyrinthe()->colonnes(), cols);
-    QVERIFY(d.visible(QStringLiteral("bandeau")));
+    // The band a tenth of the stage high; the quit button at its right end, or under it on the
+    // widest stages.
+    const QRectF band = d.bounds(QStringLiteral("bandeau"));
+    QCOMPARE(qRound(band.height()), qRound(0.1 * stage.height()));
+    QCOMPARE(qRound(band.top()), 0);
+    const QRectF quit = d.bounds(QStringLiteral("btQuit"));
+    if (d.scene.ecranXLarge) {
+        QCOMPARE(qRound(quit.height()), qRound(band.height()));
+        QCOMPARE(qRound(quit.top()), qRound(band.height()));
+        QCOMPARE(qRound(quit.right()), qRound(stage.width() - 0.5 * quit.width()));
+    } else {
+        QCOMPARE(qRound(quit.height()), qRound(0.8 * band.height()));
+        QCOMPARE(qRound(quit.center().y()), qRound(band.center().y()));
+        QCOMPARE(qRound(quit.right()), stage.width());
+    }
     QVERIFY(d.platform->sounds.history().contains(QStringLiteral("Music06")));
     QCOMPARE(d.scene.shapeMenu->tintColor(), Palette::band);
 
@@ -369,26 +384,32 @@ void TestExercise55::wonGame()
     onlyHomeLeft(d);
 }
 
+// The hidden path up to a cell of the column before the last, then right into a near miss
+// (a step up or down off the path first when that column holds one path cell only).
+std::vector<Case> TestExercise55::losingPath(const Labyrinthe& lab)
+{
+    const auto path = lab.getChemin();
+    const int lastCol = lab.colonnes() - 1;
+    size_t k = path.size() - 2;
+    while (k > 0 && path[k - 1][1] == lastCol - 1)
+        --k;
+    std::vector<Case> tapped(path.begin() + 1, path.begin() + std::ptrdiff_t(k) + 1);
+    if (k == path.size() - 2) {
+        const Case above{path[k][0] - 1, path[k][1]};
+        const bool free = above[0] >= 0 && std::find(path.begin(), path.end(), above) == path.end();
+        tapped.push_back(free ? above : Case{path[k][0] + 1, path[k][1]});
+    }
+    tapped.push_back({tapped.back()[0], lastCol});
+    return tapped;
+}
+
 void TestExercise55::lostGameThenSolution()
 {
     Driver d({QSize(1280, 800), 55, QStringLiteral("Linux")});
     Exercise55* ex = enter(d, 1);
     QVERIFY(ex);
     const auto path = ex->labyrinthe()->getChemin();
-    const int lastCol = ex->labyrinthe()->colonnes() - 1;
-    // The hidden path to a cell of the column before the last, then right into a near miss.
-    size_t k = path.size() - 2;
-    while (k > 0 && path[k - 1][1] == lastCol - 1)
-        --k;
-    std::vector<Case> tapped(path.begin() + 1, path.begin() + std::ptrdiff_t(k) + 1);
-    if (k == path.size() - 2) {
-        // One cell in that column: a step up or down off the path first.
-        const Case off = path[k][0] > 0 && std::find(path.begin(), path.end(), Case{path[k][0] - 1, path[k][1]}) == path.end()
-                             ? Case{path[k][0] - 1, path[k][1]}
-                             : Case{path[k][0] + 1, path[k][1]};
-        tapped.push_back(off);
-    }
-    tapped.push_back({tapped.back()[0], lastCol});
+    const std::vector<Case> tapped = losingPath(*ex->labyrinthe());
     for (const Case& c : tapped)
         tapCell(d, c);
     QVERIFY(d.find(QStringLiteral("activite.") + Exercise55::nomCase(tapped.back()))->property("id").toInt() == 0);
@@ -398,6 +419,7 @@ void TestExercise55::lostGameThenSolution()
 
     QCOMPARE(d.scene.finExo->state(), 1);
     QCOMPARE(d.scene.fondTrans->alpha(), 0.75);
+    QCOMPARE(qobject_cast<Shape*>(d.scene.fondTrans.data())->parts().front().fill, Palette::band);
     QCOMPARE(d.platform->sounds.history().last(), QStringLiteral("Fail01"));
     QVERIFY(!d.click(QStringLiteral("btQuit")));  // under the veil
     QVERIFY(d.visible(QStringLiteral("finExo.btSolution")));
@@ -458,17 +480,13 @@ void TestExercise55::redoGoesBackToLevelOne()
     QCOMPARE(ex->parcours()->cases().size(), size_t(1));
     QVERIFY(d.scene.myTimer->running());
 
-    // Lost this time, then redo again, and the level screen's close button goes home.
-    const auto path = ex->labyrinthe()->getChemin();
-    const auto offered = ex->parcours()->armees();
-    tapCell(d, *std::find_if(offered.begin(), offered.end(), [&](Case c) { return c != path[1]; }));
-    QVERIFY(d.click(QStringLiteral("btQuit")));
+    // Lost this time: the panel's quit button goes home, with the quit button it covered.
+    for (const Case& c : losingPath(*ex->labyrinthe()))
+        tapCell(d, c);
+    QVERIFY(d.click(QStringLiteral("activite.CaseSortie")));
     d.advance(400);
-    QVERIFY(d.click(QStringLiteral("confirmQuit.btContinuer")));
-    d.advance(700);
-    QVERIFY(d.click(QStringLiteral("btQuit")));
-    d.advance(400);
-    QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
+    QCOMPARE(d.scene.finExo->state(), 1);
+    QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));
     d.advance(1500);
     onlyHomeLeft(d);
 
