@@ -126,7 +126,9 @@ View* finExoMaze()
     v->setStateCount(2);
     const QSizeF size(640, 440);
     const QPointF tl(-size.width() / 2, -size.height() / 2);
-    v->add(Kit::card(QStringLiteral("fond"), size, Palette::white, 40))->setPos(tl);
+    Shape* card = v->add(Kit::card(QStringLiteral("fond"), size, Palette::white, 40));
+    card->setPos(tl);
+    card->setShadow(Shadow{Palette::shadowGrey, 1, 4, 90, 3});  // a still card: blurred once
     auto heading = [&](const QString& text, const QColor& colour, const QString& line, int state) {
         v->add(Kit::label(QStringLiteral("titre"), text, 72, colour, QSizeF(size.width() - 80, 100)), {state})
             ->setPos(tl + QPointF(40, 40));
