@@ -269,7 +269,7 @@ void TestExercise55::onlyHomeLeft(Driver& d)
     QCOMPARE(d.topViewNames().size(), 3);  // app menu, title, right-hand panel
     QVERIFY(!d.scene.menu && !d.scene.activite && !d.scene.finExo && !d.scene.btQuit && !d.scene.bandeau &&
             !d.scene.shapeMenu && !d.scene.fondTrans && !d.scene.confirmQuit);
-    QVERIFY(!d.scene.myTimer || !d.scene.myTimer->running());
+    QVERIFY(!d.scene.myTimer);  // it went with the band
     QVERIFY(!d.scene.channel2.isPlaying());
     QCOMPARE(d.tweensRunning(), 0);
     QCOMPARE(d.callsPending(), 0);
