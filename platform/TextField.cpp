@@ -215,6 +215,7 @@ QFont TextField::drawnFont() const
 void TextField::contentChanged()
 {
     drawnDirty_ = true;
+    measured_.reset();
     View::contentChanged();
 }
 
@@ -242,9 +243,13 @@ QSizeF TextField::firstLineSize() const
 
 QRectF TextField::textRect() const
 {
-    if (autoSize_ || box_.isEmpty())
-        return QRectF(0, 0, textWidth(), textHeight());
-    return QRectF(QPointF(0, 0), box_);
+    if (!autoSize_ && !box_.isEmpty())
+        return QRectF(QPointF(0, 0), box_);
+    // Measured once per change (an input changes without telling): the scene asks for the
+    // bounds of every text several times a frame.
+    if (editor_ || !measured_)
+        measured_ = QSizeF(textWidth(), textHeight());
+    return QRectF(QPointF(0, 0), *measured_);
 }
 
 QRectF TextField::contentRect() const { return textRect(); }

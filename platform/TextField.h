@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+#include <optional>
+
 class QGraphicsTextItem;
 
 // The embedded fonts, loaded once from the resources; a missing font falls back to the
@@ -81,4 +83,5 @@ private:
     // The font that fits the box, measured once per text, box and size.
     mutable QFont drawnFont_;
     mutable bool drawnDirty_ = true;
+    mutable std::optional<QSizeF> measured_;  // an auto-sized text's size
 };

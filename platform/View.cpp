@@ -240,7 +240,8 @@ void View::setTint(const QColor& c, double amount)
     tintAmount_ = std::clamp(amount, 0.0, 1.0);
     update();
     // Children draw through this tint too.
-    std::vector<QGraphicsItem*> stack(childItems().begin(), childItems().end());
+    const QList<QGraphicsItem*> children = childItems();  // one list: both iterators from it
+    std::vector<QGraphicsItem*> stack(children.begin(), children.end());
     while (!stack.empty()) {
         QGraphicsItem* it = stack.back();
         stack.pop_back();

@@ -12,3 +12,4 @@ void registerFigureViews(ViewFactory& f);
 void registerMenu2Views(ViewFactory& f);
 void registerMenu5Views(ViewFactory& f);
 void registerMenu6Views(ViewFactory& f);
+void registerMazeViews(ViewFactory& f);

@@ -19,6 +19,7 @@ ViewFactory::ViewFactory()
     registerMenu2Views(*this);
     registerMenu5Views(*this);
     registerMenu6Views(*this);
+    registerMazeViews(*this);
 }
 
 View* ViewFactory::make(const QString& name) const

@@ -17,6 +17,7 @@ private slots:
     void stateChildrenAndPaths();
     void widthAndHeightScale();
     void tintComposesWithAncestors();
+    void autoSizedTextFollowsItsText();
     void listenedViewsTakePresses();
     void stageClickIgnoresThePressThatArmedIt();
 };
@@ -220,6 +221,32 @@ void TestPlatform::tintComposesWithAncestors()
     QCOMPARE(child->tinted(own).red(), 128);
     child->removeTint();
     QCOMPARE(child->tinted(own), own);
+    // A tint over a view with several children reaches all of them.
+    auto* second = parent.add(new View);
+    parent.setTint(QColor(0, 0, 255), 1);
+    QCOMPARE(child->tinted(own).rgb(), QColor(0, 0, 255).rgb());
+    QCOMPARE(second->tinted(own).rgb(), QColor(0, 0, 255).rgb());
+}
+
+void TestPlatform::autoSizedTextFollowsItsText()
+{
+    View parent;
+    auto* t = parent.add(new TextField(QStringLiteral("t")));
+    t->setAutoSize(true);
+    t->setFontSize(30);
+    t->setText(QStringLiteral("1"));
+    const double one = t->width();
+    QVERIFY(one > 0);
+    QCOMPARE(parent.width(), one);
+    t->setText(QStringLiteral("111"));
+    QVERIFY(t->width() > 2.5 * one);
+    QCOMPARE(parent.width(), t->width());
+    const double three = t->width();
+    t->setFontSize(60);
+    QVERIFY(t->width() > 1.8 * three);
+    const double line = t->height();
+    t->setText(QStringLiteral("1\n1"));
+    QCOMPARE(t->height(), 2 * line);
 }
 
 void TestPlatform::listenedViewsTakePresses()
