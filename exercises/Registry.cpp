@@ -6,6 +6,7 @@
 #include "exercises/menu5/Exercise51.h"
 #include "exercises/menu6/Exercise61.h"
 #include "exercises/menu6/Exercise62.h"
+#include "exercises/menu6/Exercise66.h"
 #include "exercises/menu5/Exercise55.h"
 #include "shell/PendingExercise.h"
 
@@ -27,6 +28,7 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.61"), make<Exercise61>},
         {QStringLiteral("Ex.62"), make<Exercise62>},
         {QStringLiteral("Ex.55"), make<Exercise55>},
+        {QStringLiteral("Ex.66"), make<Exercise66>},
     };
     return table;
 }
