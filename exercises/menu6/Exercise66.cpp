@@ -119,6 +119,7 @@ public:
         : View(QStringLiteral("confetis")), dots_(dots), rect_(QPointF(0, 0), stage)
     {
         setMouseEnabled(false);
+        setCacheMode(NoCache);  // redrawn every frame: a full-stage cache would cost more than it saves
     }
 
 protected:
@@ -504,10 +505,20 @@ void Exercise66::createParticules()
 void Exercise66::onEnterFrameConfetis()
 {
     const double bottom = scene.hauteurScene + dotRadius;
+    // Only where the dots were and where they go is painted again.
+    double left = w1, right = w1, top = w2, low = w2;
+    auto cover = [&](const Particule& p) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        low = std::max(low, p.y);
+    };
     for (auto it = particles.rbegin(); it != particles.rend(); ++it) {
+        cover(*it);
         it->x += it->dx;
         it->y += it->dy;
         it->dy += 0.1;
+        cover(*it);
     }
     std::erase_if(particles, [bottom](const Particule& p) { return p.y > bottom; });
     if (particles.empty() && !(scene.myTimer && scene.myTimer->running())) {
@@ -515,7 +526,8 @@ void Exercise66::onEnterFrameConfetis()
         return;
     }
     if (confetis_)
-        confetis_->update();
+        confetis_->update(QRectF(left, top, right - left, low - top).adjusted(-dotRadius - 1, -dotRadius - 1,
+                                                                             dotRadius + 1, dotRadius + 1));
 }
 
 // The dots fade out while they fall, and go with their layer once faded.

@@ -1,0 +1,56 @@
+// The board games of menu 6: one frame at 1920x1080 while the reversi's fireworks are at
+// their peak.
+#include "exercises/menu6/Exercise66.h"
+#include "support/Driver.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Plays right moves only, until the board is full.
+bool playReversi(Driver& d, Exercise66& ex)
+{
+    for (int move = 0; move < 64; ++move) {
+        bool played = false;
+        for (int x = 0; x < 8 && !played; ++x)
+            for (int y = 0; y < 8 && !played; ++y)
+                if (ex.board()[size_t(x)][size_t(y)] == 0 && ex.valeurCase(x, y) == ex.valeurInitiale())
+                    played = d.click(QStringLiteral("activite.") + Exercise66::nomCase(x, y));
+        if (!played)
+            return false;
+    }
+    return true;
+}
+
+void BM_FrameOfFireworksPeak(benchmark::State& state)
+{
+    Driver d({QSize(1920, 1080), 11, QStringLiteral("Linux")});
+    d.start();
+    d.click(QStringLiteral("menuApp.bt06"));
+    d.advance(1000);
+    d.click(QStringLiteral("md.bt07"));
+    d.advance(1000);
+    d.click(QStringLiteral("menu.btValider"));
+    d.advance(1200);
+    auto* ex = qobject_cast<Exercise66*>(d.scene.exercice());
+    if (!ex || !playReversi(d, *ex)) {
+        state.SkipWithError("the reversi did not reach its end");
+        return;
+    }
+    d.advance(4500);  // five bursts out, the first ones still falling
+    state.counters["dots"] = ex->particules();
+    if (!state.range(0))
+        ex->confetis()->setVisible(false);  // the same frame without its dots
+    d.view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        d.platform->clock.advance(Clock::frameMs);
+        d.view.viewport()->repaint();
+    }
+}
+// One second of frames: the dots stay near their peak.
+BENCHMARK(BM_FrameOfFireworksPeak)->ArgName("dots")->Arg(0)->Arg(1)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+}  // namespace
