@@ -7,6 +7,7 @@
 #include "exercises/menu6/Exercise61.h"
 #include "exercises/menu6/Exercise62.h"
 #include "exercises/menu6/Exercise66.h"
+#include "exercises/menu6/Exercise67.h"
 #include "exercises/menu5/Exercise55.h"
 #include "shell/PendingExercise.h"
 
@@ -29,6 +30,7 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.62"), make<Exercise62>},
         {QStringLiteral("Ex.55"), make<Exercise55>},
         {QStringLiteral("Ex.66"), make<Exercise66>},
+        {QStringLiteral("Ex.67"), make<Exercise67>},
     };
     return table;
 }
