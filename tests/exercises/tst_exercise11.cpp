@@ -319,11 +319,7 @@ void TestExercise11::leavingLeavesOnlyHome()
     QFETCH(int, moment);
     Driver d({QSize(1024, 768), 7, QStringLiteral("Linux")});
     if (moment == 0) {
-        d.start();
-        QVERIFY(d.click(QStringLiteral("menuApp.bt02")));
-        d.advance(1000);
-        QVERIFY(d.click(QStringLiteral("md.bt01")));
-        d.advance(500);
+        scenario::openExercise(d, 2, 1);
         QVERIFY(d.click(QStringLiteral("menu.btClose")));
     } else if (moment == 3) {
         Exercise11* ex = enter(d, 5, 1);

@@ -360,11 +360,7 @@ void TestExercise14::leavingLeavesOnlyHome()
     QFETCH(int, moment);
     Driver d({QSize(1024, 768), 8, QStringLiteral("Linux")});
     if (moment == 0) {
-        d.start();
-        QVERIFY(d.click(QStringLiteral("menuApp.bt02")));
-        d.advance(1000);
-        QVERIFY(d.click(QStringLiteral("md.bt04")));
-        d.advance(500);
+        scenario::openExercise(d, 2, 4);
         QVERIFY(d.click(QStringLiteral("menu.btClose")));
     } else if (moment == 3) {
         Exercise14* ex = enter(d, 5);
