@@ -1,6 +1,7 @@
 #include "exercises/Registry.h"
 
 #include "exercises/menu4/Exercise21.h"
+#include "exercises/menu4/Exercise31.h"
 #include "shell/PendingExercise.h"
 
 #include <functional>
@@ -15,6 +16,7 @@ const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> table = {
         {QStringLiteral("Ex.21"), make<Exercise21>},
+        {QStringLiteral("Ex.31"), make<Exercise31>},
     };
     return table;
 }

@@ -15,6 +15,7 @@ ViewFactory::ViewFactory()
     registerServiceViews(*this);
     registerHomeViews(*this);
     registerMenu4Views(*this);
+    registerMenu4LineViews(*this);
 }
 
 View* ViewFactory::make(const QString& name) const
