@@ -103,7 +103,7 @@ View* exo31()
     keypad->fitHeight(400);
     keypad->setPos(560 - keypad->width() / 2, 130);
 
-    const QRectF mid(-300, -20, 600 - keypad->width(), 350);
+    const QRectF mid(-300, -20, 560 - keypad->width() - 40 + 300, 350);
     View* valider = Kit::pillButton(QStringLiteral("btValider"), QStringLiteral("Valider"), QSizeF(240, 90), Palette::green);
     v->addChildView(valider, {2});
     valider->setPos(mid.center().x() - 120, 80);

@@ -334,7 +334,11 @@ void Exercise31::verif31_1()
     } else {
         c->gotoState(3);
         const auto f = ex31::shownFraction(level(), r);
-        ScenePrincipale::writeFractionSimple(c->child(u"solution"), f[0], f[1]);
+        View* solution = c->child(u"solution");
+        ScenePrincipale::writeFractionSimple(solution, f[0], f[1]);
+        // Centred under the message, on the panel's middle.
+        const View* panel = c->child(u"fond");
+        solution->setX(panel->x() + panel->width() / 2 - solution->child(u"barre")->width() / 2);
         auto match = [](const TextField* t, const QString& s) { return t->text().toInt() == s.toInt(); };
         scene.tweens().to(num, 0.3).tint(match(num, f[0]) ? Palette::fieldRight : Palette::red);
         scene.tweens().to(deno, 0.3).tint(match(deno, f[1]) ? Palette::fieldRight : Palette::red);
