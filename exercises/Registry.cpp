@@ -2,6 +2,7 @@
 
 #include "exercises/menu4/Exercise21.h"
 #include "exercises/menu4/Exercise31.h"
+#include "exercises/menu4/Exercise33.h"
 #include "shell/PendingExercise.h"
 
 #include <functional>
@@ -17,6 +18,7 @@ const std::map<QString, Factory>& factories()
     static const std::map<QString, Factory> table = {
         {QStringLiteral("Ex.21"), make<Exercise21>},
         {QStringLiteral("Ex.31"), make<Exercise31>},
+        {QStringLiteral("Ex.33"), make<Exercise33>},
     };
     return table;
 }
