@@ -382,6 +382,7 @@ void TestExercise31::leaving_data()
     QTest::newRow("mid-drag") << 0;
     QTest::newRow("mid-easing") << 1;
     QTest::newRow("during a reading, poll running") << 2;
+    QTest::newRow("in a correction, the move on still to come") << 3;
 }
 
 void TestExercise31::leaving()
@@ -397,7 +398,12 @@ void TestExercise31::leaving()
         QCOMPARE(d.state(QStringLiteral("activite")), 2);
         QVERIFY(d.frameCallbacks() > 0);  // the validity poll
     }
-    if (moment == 0) {
+    if (moment == 3) {
+        QVERIFY(d.click(QStringLiteral("activite.correc.btVerifier")));
+        d.advance(100);
+        QVERIFY(d.callsPending() > 0);
+        ex->stopExo();
+    } else if (moment == 0) {
         d.pointerPress(pointCentre(ex));
         d.pointerMove(pointCentre(ex) + QPointF(-120, 0));
         QVERIFY(ex->monAxe()->isDragging());

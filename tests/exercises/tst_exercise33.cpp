@@ -362,6 +362,7 @@ void TestExercise33::leaving_data()
     QTest::newRow("mid-drag") << 0;
     QTest::newRow("mid-slide") << 1;
     QTest::newRow("with the check free") << 2;
+    QTest::newRow("in a correction, the move on still to come") << 3;
 }
 
 void TestExercise33::leaving()
@@ -369,7 +370,13 @@ void TestExercise33::leaving()
     QFETCH(int, moment);
     Driver d({QSize(1024, 768), 4, QStringLiteral("Linux")});
     Exercise33* ex = enter(d, 5, 3);
-    if (moment == 0) {
+    if (moment == 3) {
+        placeAll(d, ex, ex33::solution(ex->questions()[0], ex->decreasing()));
+        QVERIFY(d.click(QStringLiteral("activite.correc.btVerifier")));
+        d.advance(200);
+        QVERIFY(d.callsPending() > 0);
+        ex->stopExo();
+    } else if (moment == 0) {
         d.grab(QStringLiteral("activite.boite0"));
         d.pointerMove(QPointF(300, 300));
         QVERIFY(ex->tiles()->isDrop());
