@@ -35,9 +35,16 @@ private:
         Driver d{Driver::Options{QSize(1024, 768), 1, QStringLiteral("Linux")}};
         Axe* axe = nullptr;
         QPointF at(double x) const { return axe->mapToScene(QPointF(x, axe->lineY())); }
+        // Pressed on the line at x, brought to x2 and let go there.
+        void slide(double x, double x2)
+        {
+            d.pointerPress(at(x));
+            d.pointerMove(at(x2));
+            d.pointerRelease(at(x2));
+        }
     };
-    // Spacing 40 from x 10: a line of 430 with 10 tenths.
-    static void makeLine(Line& l);
+    // Spacing 40 from x 10: a line of 430 with 10 tenths; with a start, a movable point P on it.
+    static AxePoint* makeLine(Line& l, const QString& start = {});
 };
 
 void TestAxe::spacing_data()
@@ -209,12 +216,16 @@ void TestAxe::easingSettles()
 
 // ------------------------------------------------------------------------------------- the view
 
-void TestAxe::makeLine(Line& l)
+AxePoint* TestAxe::makeLine(Line& l, const QString& start)
 {
     l.axe = new Axe(l.d.scene.clock(), 430, 150, QColor(0xDADADD), 6, QColor(0x504F59), false);
     l.axe->setGraduations(10, QStringLiteral("0"), 0.1);
     l.axe->setPos(200, 300);
     l.d.scene.stage.add(l.axe);
+    if (start.isEmpty())
+        return nullptr;
+    l.axe->addMobilePoint(start, QStringLiteral("P"), QColor(0x7A5DAB), true, true);
+    return l.axe->idPoint(QStringLiteral("P"));
 }
 
 void TestAxe::pointsOfOneName()
@@ -310,10 +321,8 @@ void TestAxe::textsAreTheLinesOwn()
 void TestAxe::draggedAlongTheLine()
 {
     Line l;
-    makeLine(l);
+    AxePoint* p = makeLine(l, QStringLiteral("0.1"));
     Axe& a = *l.axe;
-    a.addMobilePoint(QStringLiteral("0.1"), QStringLiteral("P"), QColor(0x7A5DAB), true, true);
-    AxePoint* p = a.idPoint(QStringLiteral("P"));
     QCOMPARE(p->x(), 50.0);
 
     // Held: the disc shows, the abscissa hides; the point keeps to the line and its ends.
@@ -340,17 +349,13 @@ void TestAxe::draggedAlongTheLine()
     QCOMPARE(l.d.frameCallbacks(), 0);
 
     // A quarter spacing from both places: it stays, valeur unchanged.
-    l.d.pointerPress(l.at(70));
-    l.d.pointerMove(l.at(60));
-    l.d.pointerRelease(l.at(60));
+    l.slide(70, 60);
     QCOMPARE(p->x(), 60.0);
     QCOMPARE(p->valeur, QStringLiteral("0.15000000000000002"));
     QVERIFY(!a.isEasing());
 
     // 56 goes to graduation 1.
-    l.d.pointerPress(l.at(60));
-    l.d.pointerMove(l.at(56));
-    l.d.pointerRelease(l.at(56));
+    l.slide(60, 56);
     QCOMPARE(p->valeur, QStringLiteral("0.1"));
     l.d.advance(300);
     QCOMPARE(p->x(), 50.0);
@@ -359,13 +364,9 @@ void TestAxe::draggedAlongTheLine()
 void TestAxe::pressEndsTheEasing()
 {
     Line l;
-    makeLine(l);
+    AxePoint* p = makeLine(l, QStringLiteral("0"));
     Axe& a = *l.axe;
-    a.addMobilePoint(QStringLiteral("0"), QStringLiteral("P"), QColor(0x7A5DAB), true, false);
-    AxePoint* p = a.idPoint(QStringLiteral("P"));
-    l.d.pointerPress(l.at(10));
-    l.d.pointerMove(l.at(402));
-    l.d.pointerRelease(l.at(402));
+    l.slide(10, 402);
     QCOMPARE(p->valeur, QStringLiteral("1"));
     QVERIFY(a.isEasing());
     l.d.advance(Clock::frameMs);
@@ -386,10 +387,8 @@ void TestAxe::pressEndsTheEasing()
 void TestAxe::lostGrabEndsTheDrag()
 {
     Line l;
-    makeLine(l);
+    AxePoint* p = makeLine(l, QStringLiteral("0"));
     Axe& a = *l.axe;
-    a.addMobilePoint(QStringLiteral("0"), QStringLiteral("P"), QColor(0x7A5DAB), true, false);
-    AxePoint* p = a.idPoint(QStringLiteral("P"));
     l.d.pointerPress(l.at(10));
     l.d.pointerMove(l.at(95));
     QVERIFY(a.isDragging());
@@ -414,10 +413,7 @@ void TestAxe::lostGrabEndsTheDrag()
 void TestAxe::touchDrag()
 {
     Line l;
-    makeLine(l);
-    Axe& a = *l.axe;
-    a.addMobilePoint(QStringLiteral("0"), QStringLiteral("P"), QColor(0x7A5DAB), true, false);
-    AxePoint* p = a.idPoint(QStringLiteral("P"));
+    AxePoint* p = makeLine(l, QStringLiteral("0"));
     l.d.scene.registerViewField(QStringLiteral("axe"), [&] { return static_cast<View*>(l.axe); });
     const QPointF centre = p->mapToScene(p->shape().boundingRect().center());
     QVERIFY(l.d.touchDrag(QStringLiteral("axe.pointP"), centre + QPointF(163, 0)));

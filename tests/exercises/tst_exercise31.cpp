@@ -3,8 +3,6 @@
 #include "support/Driver.h"
 #include "views/Palette.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -32,7 +30,6 @@ private:
     static QPointF pointCentre(Exercise31* ex);
     static void place(Driver& d, Exercise31* ex, double x);
     static void typeAnswer(Driver& d, const QString& num, const QString& deno);
-    static void checkOnlyHome(Driver& d);
 };
 
 void TestExercise31::poolSizes_data()
@@ -232,17 +229,6 @@ void TestExercise31::typeAnswer(Driver& d, const QString& num, const QString& de
     d.advance(Clock::frameMs);
 }
 
-void TestExercise31::checkOnlyHome(Driver& d)
-{
-    QCOMPARE(d.scene.screen(), 2);
-    QCOMPARE(d.topViewNames().size(), 3);
-    QVERIFY(!d.scene.menu && !d.scene.infos && !d.scene.activite && !d.scene.finExo && !d.scene.btQuit);
-    QCOMPARE(d.tweensRunning(), 0);
-    QCOMPARE(d.callsPending(), 0);
-    QCOMPARE(d.frameCallbacks(), 0);
-    QCOMPARE(d.scene.stage.armedStageClicks(), 0);
-}
-
 void TestExercise31::playedFromHomeToEnd()
 {
     Driver d({QSize(1280, 800), 31, QStringLiteral("Linux")});
@@ -341,22 +327,8 @@ void TestExercise31::playedFromHomeToEnd()
     const int percent = startRight ? 60 : 40;
     QCOMPARE(d.scene.score, double(percent));
 
-    QVERIFY(d.click(QStringLiteral("finExo.btqrcode")));
-    d.advance(800);
-    QVERIFY(d.type(QStringLiteral("codeQR.ch_Nom"), QStringLiteral("Martin")));
-    QVERIFY(d.type(QStringLiteral("codeQR.ch_Prenom"), QStringLiteral("Zoé")));
-    QVERIFY(d.click(QStringLiteral("codeQR.btValider")));
-    d.advance(100);
-    QTemporaryDir dir;
-    const QString png = dir.filePath(QStringLiteral("code.png"));
-    QVERIFY(d.shoot(png));
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
-    QVERIFY(zbar.waitForFinished(20000));
-    QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(),
+    QCOMPARE(d.readResultCode(QStringLiteral("Martin"), QStringLiteral("Zoé")),
              QStringLiteral("22;MARTIN;Zoé;Ex.31;5;1,5;%1%").arg(percent));
-    QVERIFY(d.click(QStringLiteral("codeQR.btQuitter")));
-    d.advance(800);
 
     // Redo: the panel again; a run at level 3 draws its pools afresh.
     QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
@@ -373,7 +345,7 @@ void TestExercise31::playedFromHomeToEnd()
     d.advance(400);
     QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     d.advance(1500);
-    checkOnlyHome(d);
+    QCOMPARE(d.leftOverHome(), QString());
 }
 
 void TestExercise31::leaving_data()
@@ -423,7 +395,7 @@ void TestExercise31::leaving()
         QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     }
     d.advance(1500);
-    checkOnlyHome(d);
+    QCOMPARE(d.leftOverHome(), QString());
 }
 
 QTEST_MAIN(TestExercise31)

@@ -2,8 +2,6 @@
 #include "shell/HomeScreen.h"
 #include "support/Driver.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <set>
@@ -30,7 +28,6 @@ private:
     static QPointF slotCentre(Driver& d, int slot);
     static int boxOf(Exercise33* ex, const QString& text, const std::set<int>& taken);
     static void placeAll(Driver& d, Exercise33* ex, const QStringList& order);
-    static void checkOnlyHome(Driver& d);
 };
 
 void TestExercise33::examples_data()
@@ -192,17 +189,6 @@ void TestExercise33::placeAll(Driver& d, Exercise33* ex, const QStringList& orde
     d.advance(400);
 }
 
-void TestExercise33::checkOnlyHome(Driver& d)
-{
-    QCOMPARE(d.scene.screen(), 2);
-    QCOMPARE(d.topViewNames().size(), 3);
-    QVERIFY(!d.scene.menu && !d.scene.infos && !d.scene.activite && !d.scene.finExo && !d.scene.btQuit);
-    QCOMPARE(d.tweensRunning(), 0);
-    QCOMPARE(d.callsPending(), 0);
-    QCOMPARE(d.frameCallbacks(), 0);
-    QCOMPARE(d.scene.stage.armedStageClicks(), 0);
-}
-
 void TestExercise33::playedFromHomeToEnd()
 {
     Driver d({QSize(1280, 800), 33, QStringLiteral("Linux")});
@@ -320,22 +306,8 @@ void TestExercise33::playedFromHomeToEnd()
     const int percent = order3[0] == order3[1] ? 80 : 60;
     QCOMPARE(d.scene.score, double(percent));
 
-    QVERIFY(d.click(QStringLiteral("finExo.btqrcode")));
-    d.advance(800);
-    QVERIFY(d.type(QStringLiteral("codeQR.ch_Nom"), QStringLiteral("Martin")));
-    QVERIFY(d.type(QStringLiteral("codeQR.ch_Prenom"), QStringLiteral("Zoé")));
-    QVERIFY(d.click(QStringLiteral("codeQR.btValider")));
-    d.advance(100);
-    QTemporaryDir dir;
-    const QString png = dir.filePath(QStringLiteral("code.png"));
-    QVERIFY(d.shoot(png));
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
-    QVERIFY(zbar.waitForFinished(20000));
-    QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(),
+    QCOMPARE(d.readResultCode(QStringLiteral("Martin"), QStringLiteral("Zoé")),
              QStringLiteral("22;MARTIN;Zoé;Ex.33;5;1,5;%1%").arg(percent));
-    QVERIFY(d.click(QStringLiteral("codeQR.btQuitter")));
-    d.advance(800);
 
     // Redo at level 2: four boxes.
     QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
@@ -353,7 +325,7 @@ void TestExercise33::playedFromHomeToEnd()
     d.advance(400);
     QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     d.advance(1500);
-    checkOnlyHome(d);
+    QCOMPARE(d.leftOverHome(), QString());
 }
 
 void TestExercise33::leaving_data()
@@ -396,7 +368,7 @@ void TestExercise33::leaving()
         QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     }
     d.advance(1500);
-    checkOnlyHome(d);
+    QCOMPARE(d.leftOverHome(), QString());
 }
 
 QTEST_MAIN(TestExercise33)
