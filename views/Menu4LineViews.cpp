@@ -184,8 +184,7 @@ View* slotRow(bool boxes)
 
 View* menu33()
 {
-    return levelPanel(QStringLiteral("Range des nombres par ordre croissant ou décroissant en déplaçant leurs "
-                                     "étiquettes."));
+    return levelPanel(QStringLiteral("Range des nombres dans l'ordre demandé en déplaçant leurs étiquettes."));
 }
 
 View* exo33()

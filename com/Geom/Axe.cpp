@@ -125,6 +125,11 @@ AxePoint* Axe::addPoint(const QString& abscissa, const QString& name, const QCol
         const double numH = num->height();
         num->setPos(-num->width() / 2, 10);
         deno->setPos(-deno->width() / 2, 10 + numH);
+        // One patch under the whole fraction, so that a graduation label behind it never
+        // shows between its terms.
+        auto* back = label2->add(new Shape(QStringLiteral("fond")));
+        back->addRect(QRectF(-barW / 2, 10, barW, numH + deno->height()), colorBackGround_);
+        back->setZValue(-1);
         auto* bar = label2->add(new Shape(QStringLiteral("barre")));
         bar->addRect(QRectF(-barW / 2, 10 + numH - w / 2, barW, w), colour);
     }

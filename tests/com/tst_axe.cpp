@@ -148,6 +148,10 @@ void TestAxe::abscissa()
     QCOMPARE(a.longMark, longMark);
     QCOMPARE(a.num, num);
     QCOMPARE(a.deno, deno);
+    // On a line of quarters from 0, it stands on the graduation of its value.
+    const axe::Graduations quarters = axe::graduate(630, false, 13, QStringLiteral("0"), 0.25);
+    if (value * 4 == std::round(value * 4))
+        QCOMPARE(axe::pointX(quarters, a.value), quarters.positions[size_t(std::lround(value * 4))]);
 }
 
 void TestAxe::snap_data()
