@@ -407,9 +407,10 @@ void TestAxe::lostGrabEndsTheDrag()
     // Removed while held: nothing follows and nothing runs.
     l.d.pointerPress(l.at(90));
     QVERIFY(a.isDragging());
+    const QPointF away = l.at(200);
     l.d.scene.remove(l.axe);
-    l.d.pointerMove(l.at(200));
-    l.d.pointerRelease(l.at(200));
+    l.d.pointerMove(away);
+    l.d.pointerRelease(away);
     l.d.advance(100);
     QCOMPARE(l.d.frameCallbacks(), 0);
 }
