@@ -40,6 +40,16 @@ Shape* panelCard(View* parent, const QRectF& r, std::initializer_list<int> state
     return s;
 }
 
+// The cover `cache` over a button while the answer is incomplete: it takes the presses.
+void cover(View* parent, const QRectF& r, std::initializer_list<int> states = {})
+{
+    auto* cache = Kit::card(QStringLiteral("cache"), r.size(), Palette::grey, r.height() / 2);
+    cache->setAlpha(0.85);
+    cache->setCatchesMouse(true);
+    parent->addChildView(cache, states);
+    cache->setPos(r.topLeft());
+}
+
 void continueLine(View* parent, const QRectF& panel, std::initializer_list<int> states)
 {
     text(parent, QStringLiteral("suite"), QStringLiteral("Clique pour continuer."), 26, Palette::grey,
@@ -107,11 +117,7 @@ View* exo31()
     View* valider = Kit::pillButton(QStringLiteral("btValider"), QStringLiteral("Valider"), QSizeF(240, 90), Palette::green);
     v->addChildView(valider, {2});
     valider->setPos(mid.center().x() - 120, 80);
-    auto* cache = Kit::card(QStringLiteral("cache"), QSizeF(240, 90), Palette::grey, 45);
-    cache->setAlpha(0.85);
-    cache->setCatchesMouse(true);
-    v->addChildView(cache, {2});
-    cache->setPos(valider->pos());
+    cover(v, QRectF(valider->pos(), QSizeF(240, 90)), {2});
 
     auto* correc2 = new View(QStringLiteral("correc"));
     v->addChildView(correc2, {2});
@@ -215,10 +221,7 @@ View* exo33()
     solution->setPos(0, 130);
     continueLine(correc, wide, {3});
 
-    auto* cache = v->add(Kit::card(QStringLiteral("cache"), QSizeF(280, 90), Palette::grey, 45));
-    cache->setAlpha(0.85);
-    cache->setCatchesMouse(true);
-    cache->setPos(-140, 170);
+    cover(v, QRectF(-140, 170, 280, 90));
     return v;
 }
 
