@@ -211,12 +211,14 @@ View* Exercise33::makeActivity()
 {
     View* work = makeView(QStringLiteral("Exo33"));
     tiles_ = std::make_unique<DragTiles>(scene.tweens(), work, dragBounds);
-    connect(tiles_.get(), &DragTiles::assigned, this, [this](int tile, int zone) {
-        // The text of the box of that rank goes into the slot's place of the answer.
-        if (zone >= 1 && zone <= arrayRep33_.size())
-            arrayRep33_[zone - 1] = tiles_->tile(tile)->property("texte").toString();
-    });
+    connect(tiles_.get(), &DragTiles::assigned, this, &Exercise33::affecteValeur);
     return work;
+}
+
+void Exercise33::affecteValeur(int boxRank, int slot)
+{
+    if (slot >= 1 && slot <= arrayRep33_.size())
+        arrayRep33_[slot - 1] = tiles_->tile(boxRank)->property("texte").toString();
 }
 
 void Exercise33::fillBox(View* box, const QString& text)

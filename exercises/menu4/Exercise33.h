@@ -69,6 +69,8 @@ protected:
 
 private:
     void setQuestion33();
+    // The text of the box of that rank becomes the answer's entry for that slot.
+    void affecteValeur(int boxRank, int slot);
     void checkValide33();
     void verif33();
     void afficheCorrection33();

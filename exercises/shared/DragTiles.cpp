@@ -12,7 +12,7 @@ DragTiles::DragTiles(Tweens& tweens, View* area, const QRectF& bounds, QObject* 
     connect(&drag_, &Drag::ended, this, [this](View* v) {
         for (int i = 0; i < count(); ++i)
             if (tiles_[i].view == v)
-                dropTile(i);
+                dropHandler(i);
     });
 }
 
@@ -27,7 +27,7 @@ int DragTiles::addTile(View* tile)
 {
     const int id = count();
     Tile t{tile, tile->pos(), 0, false, {}};
-    t.press = connect(tile, &View::pressed, this, [this, id] { pressTile(id); });
+    t.press = connect(tile, &View::pressed, this, [this, id] { dragHandler(id); });
     tile->setMouseChildren(false);
     tile->setHandCursor(true);
     tiles_ << t;
@@ -70,7 +70,7 @@ void DragTiles::lock()
 
 QRectF DragTiles::rectInArea(View* v) const { return area_->mapRectFromItem(v, v->localBounds()); }
 
-void DragTiles::pressTile(int id)
+void DragTiles::dragHandler(int id)
 {
     View* v = tiles_[id].view;
     if (!v || !area_)
@@ -82,7 +82,7 @@ void DragTiles::pressTile(int id)
     drag_.begin(v, bounds_);
 }
 
-void DragTiles::dropTile(int id)
+void DragTiles::dropHandler(int id)
 {
     View* v = tiles_[id].view;
     if (!v || !area_)
@@ -98,8 +98,7 @@ void DragTiles::dropTile(int id)
         slide(id, to, [this, id, z] { checkPositions(id, z); });
         return;
     }
-    tiles_[id].zone = 0;
-    slide(id, tiles_[id].home);
+    finDrop(id);
 }
 
 QList<int> DragTiles::standingNear(int id) const
@@ -116,10 +115,14 @@ QList<int> DragTiles::standingNear(int id) const
 
 void DragTiles::checkPositions(int id, int zone)
 {
-    for (int i : pushOut(id, zone)) {
-        tiles_[i].zone = 0;
-        slide(i, tiles_[i].home);
-    }
+    for (int i : pushOut(id, zone))
+        finDrop(i);
+}
+
+void DragTiles::finDrop(int id)
+{
+    tiles_[id].zone = 0;
+    slide(id, tiles_[id].home);
 }
 
 void DragTiles::slide(int id, const QPointF& to, std::function<void()> then)

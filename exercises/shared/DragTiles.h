@@ -59,9 +59,11 @@ private:
         bool moving = false;
         QMetaObject::Connection press;
     };
-    void pressTile(int id);
-    void dropTile(int id);
+    void dragHandler(int id);
+    void dropHandler(int id);
     void checkPositions(int id, int zone);
+    // Back to its place in the starting row, out of any zone.
+    void finDrop(int id);
     void slide(int id, const QPointF& to, std::function<void()> then = {});
     QRectF rectInArea(View* v) const;
     QList<int> standingNear(int id) const;

@@ -328,6 +328,10 @@ void TestAxe::draggedAlongTheLine()
     AxePoint* p = makeLine(l, QStringLiteral("0.1"));
     Axe& a = *l.axe;
     QCOMPARE(p->x(), 50.0);
+    QCOMPARE(p->disc->parts().front().path.boundingRect(), QRectF(-25, -25, 50, 50));
+    QCOMPARE(p->disc->parts().front().alpha, 0.0);
+    // The line, its ticks and backdrop are one drawing kept as a picture.
+    QCOMPARE(a.child(u"fond")->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
 
     // Held: the disc shows, the abscissa hides; the point keeps to the line and its ends.
     l.d.pointerPress(l.at(50));
