@@ -51,6 +51,10 @@ protected:
     // Controls of the panel beyond the question box and the two buttons.
     virtual void armPanel() {}
     virtual void disarmPanel() {}
+    // How long the work view takes to fade in at the start of the run.
+    virtual double activityFadeSeconds() const { return 0.6; }
+    // Whether the success counter moves after a wrong answer too.
+    virtual bool rateAfterWrongAnswer() const { return true; }
     // The first question waits until the info bar has slid in.
     virtual bool questionAfterInfoBar() const { return false; }
     // The level box's texts, one per level, set before the box is armed.

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 Driver::Driver() : Driver(Options{}) {}
@@ -152,6 +154,71 @@ bool Driver::drag(const QString& path, const QPointF& to)
     return true;
 }
 
+void Driver::pointerPress(const QPointF& at)
+{
+    pointer_ = viewportPoint(at);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, pointer_);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Driver::pointerMove(const QPointF& to, int steps)
+{
+    const QPoint from = pointer_, dest = viewportPoint(to);
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint p = from + (dest - from) * i / steps;
+        QMouseEvent move(QEvent::MouseMove, p, view.viewport()->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(view.viewport(), &move);
+        advance(Clock::frameMs);
+    }
+    pointer_ = dest;
+}
+
+void Driver::pointerRelease(const QPointF& at)
+{
+    pointer_ = viewportPoint(at);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, pointer_);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool Driver::grab(const QString& path)
+{
+    View* target = find(path);
+    if (!target)
+        return false;
+    const bool ok = pressAt(target, path, true, false);
+    pointer_ = viewportPoint(centreOf(target));
+    return ok;
+}
+
+void Driver::loseGrab()
+{
+    if (QGraphicsItem* g = scene.stage.mouseGrabberItem())
+        g->ungrabMouse();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool Driver::touchDrag(const QString& path, const QPointF& to)
+{
+    View* target = find(path);
+    if (!target)
+        return false;
+    if (!touch_)
+        touch_ = QTest::createTouchDevice();
+    const QPoint from = viewportPoint(centreOf(target)), dest = viewportPoint(to);
+    QTest::touchEvent(view.viewport(), touch_).press(0, from);
+    QCoreApplication::processEvents();
+    const int steps = 6;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::touchEvent(view.viewport(), touch_).move(0, from + (dest - from) * i / steps);
+        QCoreApplication::processEvents();
+        advance(Clock::frameMs);
+    }
+    QTest::touchEvent(view.viewport(), touch_).release(0, dest);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
+
 bool Driver::type(const QString& path, const QString& text)
 {
     auto* field = qobject_cast<TextField*>(find(path));
@@ -245,6 +312,47 @@ QImage Driver::render() const
 }
 
 bool Driver::shoot(const QString& file) const { return render().save(file); }
+
+QString Driver::readResultCode(const QString& nom, const QString& prenom)
+{
+    if (!click(QStringLiteral("finExo.btqrcode")))
+        return {};
+    advance(800);
+    type(QStringLiteral("codeQR.ch_Nom"), nom);
+    type(QStringLiteral("codeQR.ch_Prenom"), prenom);
+    click(QStringLiteral("codeQR.btValider"));
+    advance(100);
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("code.png"));
+    if (!shoot(png))
+        return {};
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
+    zbar.waitForFinished(20000);
+    click(QStringLiteral("codeQR.btQuitter"));
+    advance(800);
+    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+}
+
+QString Driver::leftOverHome() const
+{
+    QStringList left;
+    if (scene.screen() != 2)
+        left << QStringLiteral("screen %1").arg(scene.screen());
+    if (topViewNames().size() != 3)  // app menu, title, right-hand panel
+        left << QStringLiteral("views %1").arg(topViewNames().join(QLatin1Char(',')));
+    if (scene.menu || scene.infos || scene.activite || scene.finExo || scene.btQuit)
+        left << QStringLiteral("a view field of the run");
+    if (tweensRunning())
+        left << QStringLiteral("%1 tweens").arg(tweensRunning());
+    if (callsPending())
+        left << QStringLiteral("%1 calls").arg(callsPending());
+    if (frameCallbacks())
+        left << QStringLiteral("%1 frame callbacks").arg(frameCallbacks());
+    if (scene.stage.armedStageClicks())
+        left << QStringLiteral("%1 stage clicks").arg(scene.stage.armedStageClicks());
+    return left.join(QStringLiteral("; "));
+}
 
 int Driver::tweensRunning() const { return platform->tweens.active(); }
 int Driver::callsPending() const { return platform->clock.pendingCalls(); }
