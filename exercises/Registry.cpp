@@ -1,5 +1,6 @@
 #include "exercises/Registry.h"
 
+#include "exercises/menu3/Exercise72.h"
 #include "exercises/menu4/Exercise21.h"
 #include "shell/PendingExercise.h"
 
@@ -15,6 +16,7 @@ const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> table = {
         {QStringLiteral("Ex.21"), make<Exercise21>},
+        {QStringLiteral("Ex.72"), make<Exercise72>},
     };
     return table;
 }

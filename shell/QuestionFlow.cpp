@@ -95,6 +95,8 @@ void QuestionFlow::storeOptions()
 
 void QuestionFlow::valideConfig()
 {
+    if (!canValidate())
+        return;
     storeOptions();
     disarmConfig();
     fadeOut(scene.titreExo, 0.5);
@@ -150,6 +152,7 @@ void QuestionFlow::setExo()
         scene.compteurs->resetCompteurs(infos);
     ScenePrincipale::shadow90(infos);
     scene.tweens().to(infos, 0.5).alpha(1).y(band);
+    armInfoBar(infos);
 
     scene.score = 0;
     scene.numQuestion = 0;

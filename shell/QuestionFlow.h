@@ -58,6 +58,10 @@ protected:
     // What the result code records, written when the panel is validated: with a level box,
     // [0, niveau, nbQuestions]; without, the options as the panel left them.
     virtual void storeOptions();
+    // Whether the panel's choices allow a run; a validation they do not allow does nothing.
+    virtual bool canValidate() const { return true; }
+    // The info bar has just been made, before the first question.
+    virtual void armInfoBar(View* /*infos*/) {}
 
     // --- What the flow offers an exercise -------------------------------------------------
     // After a checked answer: the quit button hides, the points count, the success counter
