@@ -1,5 +1,6 @@
 #include "exercises/Registry.h"
 
+#include "exercises/menu3/Exercise71.h"
 #include "exercises/menu3/Exercise72.h"
 #include "exercises/menu4/Exercise21.h"
 #include "shell/PendingExercise.h"
@@ -16,6 +17,7 @@ const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> table = {
         {QStringLiteral("Ex.21"), make<Exercise21>},
+        {QStringLiteral("Ex.71"), make<Exercise71>},
         {QStringLiteral("Ex.72"), make<Exercise72>},
     };
     return table;

@@ -133,7 +133,117 @@ View* shownFraction(double px)
     return f;
 }
 
+// ------------------------------------------------------------------------ base-ten pieces
+
+// A box seen from the front, its top and right side receding by `depth`; the front is
+// divided into `cols` by `rows` units and the top into `cols` by `deep` units.
+void isoBox(Shape& s, const QRectF& front, double depth, const QColor& colour, int cols, int rows, int deep)
+{
+    const QPointF up(depth, -depth);
+    const QColor line = colour.darker(150);
+    QPainterPath top;
+    top.moveTo(front.topLeft());
+    top.lineTo(front.topLeft() + up);
+    top.lineTo(front.topRight() + up);
+    top.lineTo(front.topRight());
+    top.closeSubpath();
+    QPainterPath side;
+    side.moveTo(front.topRight());
+    side.lineTo(front.topRight() + up);
+    side.lineTo(front.bottomRight() + up);
+    side.lineTo(front.bottomRight());
+    side.closeSubpath();
+    QPainterPath face;
+    face.addRect(front);
+    s.addPath(top, colour.lighter(125), line, 1.2);
+    s.addPath(side, colour.darker(115), line, 1.2);
+    s.addPath(face, colour, line, 1.2);
+    QPainterPath grid;
+    for (int i = 1; i < cols; ++i) {
+        const double x = front.left() + front.width() * i / cols;
+        grid.moveTo(x, front.top());
+        grid.lineTo(x, front.bottom());
+        grid.moveTo(x, front.top());
+        grid.lineTo(QPointF(x, front.top()) + up);
+    }
+    for (int j = 1; j < rows; ++j) {
+        const double y = front.top() + front.height() * j / rows;
+        grid.moveTo(front.left(), y);
+        grid.lineTo(front.right(), y);
+        grid.moveTo(front.right(), y);
+        grid.lineTo(QPointF(front.right(), y) + up);
+    }
+    for (int k = 1; k < deep; ++k) {
+        const QPointF o = up * (double(k) / deep);
+        grid.moveTo(front.topLeft() + o);
+        grid.lineTo(front.topRight() + o);
+        grid.moveTo(front.bottomRight() + o);
+        grid.lineTo(front.topRight() + o);
+    }
+    s.addPath(Kit::stroked(grid, 1), line);
+}
+
+// A picture of up to `count` pieces whose state k shows the first k; its origin is at the
+// bottom left of what it draws.
+View* pieces(const QString& name, int count, const std::function<QPointF(int)>& at,
+             const std::function<void(Shape&)>& draw)
+{
+    auto* v = new View(name);
+    for (int i = 1; i <= count; ++i) {
+        auto* p = v->add(new Shape(QStringLiteral("p%1").arg(i)));
+        draw(*p);
+        p->setPos(at(i - 1));
+    }
+    v->setStateCount(count);
+    v->onState = [](View& self, int n) {
+        for (View* p : self.childViews())
+            p->setVisible(p->name().mid(1).toInt() <= n);
+    };
+    v->gotoState(1);
+    return v;
+}
+
+constexpr double unit = 7.5;  // the edge of a small cube
+constexpr double depthRatio = 0.45;
+
+View* bigCubes()
+{
+    const double e = 10 * unit, dp = e * depthRatio;
+    return pieces(QStringLiteral("c1"), 3, [=](int i) { return QPointF(i * (e + dp + 8), 0); },
+                  [=](Shape& s) { isoBox(s, QRectF(0, -e, e, e), dp, Palette::orange, 10, 10, 5); });
+}
+
+View* plates()
+{
+    const double e = 10 * unit, dp = e * depthRatio;
+    return pieces(QStringLiteral("c10"), 5, [=](int i) { return QPointF(0, -i * (unit + 5)); },
+                  [=](Shape& s) { isoBox(s, QRectF(0, -unit, e, unit), dp, Palette::blue, 10, 1, 5); });
+}
+
+View* bars()
+{
+    const double e = 10 * unit, dp = unit * depthRatio * 1.6;
+    return pieces(QStringLiteral("c100"), 8, [=](int i) { return QPointF(i * (unit + dp + 5), 0); },
+                  [=](Shape& s) { isoBox(s, QRectF(0, -e, unit, e), dp, Palette::green, 1, 10, 1); });
+}
+
+View* smallCubes()
+{
+    const double dp = unit * depthRatio * 1.6, step = unit + dp + 5;
+    return pieces(QStringLiteral("c1000"), 9, [=](int i) { return QPointF((i % 3) * step, -(i / 3) * (unit + dp + 5)); },
+                  [=](Shape& s) { isoBox(s, QRectF(0, -unit, unit, unit), dp, Palette::violet, 1, 1, 1); });
+}
+
 // ----------------------------------------------------------------------------------- panels
+
+View* menu71()
+{
+    return Kit::togglePanel(panelSize,
+                            QStringLiteral("\u00C9cris sous la forme d'une fraction d\u00E9cimale la quantit\u00E9 "
+                                           "form\u00E9e de cubes, de plaques, de barres et de petits cubes. Choisis "
+                                           "les fractions."),
+                            powersOfTen.mid(0, 3), QStringLiteral("validation"));
+}
 
 View* menu72()
 {
@@ -201,10 +311,66 @@ View* exo72()
     return v;
 }
 
+// --------------------------------------------------------------------------------- exo 71
+
+View* exo71()
+{
+    const QSizeF size(1320, 660);
+    Work w = workView(size, QStringLiteral("Le grand cube vaut 1. \u00C9cris la quantit\u00E9 sous la forme "
+                                           "d'une fraction d\u00E9cimale."));
+    View* v = w.v;
+    const QRectF& s = w.statement;
+    const double baseline = s.top() + 330;
+    for (View* pic : {bigCubes(), plates(), bars(), smallCubes()}) {
+        v->add(pic);
+        pic->setPos(s.left() + 10, baseline);
+    }
+    textAt(v, QStringLiteral("egal"), QStringLiteral("="), QPointF(s.center().x() - 110, s.top() + 470), QSizeF(50, 80),
+           60);
+    fractionFieldsAt(v, 1, 2, QRectF(QPointF(s.center().x() - 60, s.top() + 372), QSizeF(160, 84)), 54);
+
+    // What each kind of piece is worth, and the quantity as one fraction.
+    View* c = w.correction;
+    const QRectF& a = w.details;
+    const double px = 24, rowH = a.height() / 5.2, textW = 200;
+    auto row = [&](View* parent, int i, const QString& nb, const QString& value, const QString& power) {
+        const double y = a.top() + rowH * (i + 0.5);
+        textAt(parent, nb, QString(), QPointF(a.left() + textW / 2, y), QSizeF(textW, px * 1.4), px, {});
+        textAt(parent, QStringLiteral("signe"), QStringLiteral("="), QPointF(a.left() + textW + 24, y), QSizeF(40, px * 1.4),
+               px);
+        const QPointF at(a.left() + textW + 48 + 60, y);
+        if (power.isEmpty()) {
+            textAt(parent, value, QString(), at, QSizeF(120, px * 1.4), px);
+            return;
+        }
+        fractionAt(parent, value, QStringLiteral("p") + value, at, 110, px);
+        parent->childAs<TextField>(QStringLiteral("p") + value)->setText(power);
+    };
+    auto* cubes = new View(QStringLiteral("unites"));
+    c->addChildView(cubes, {2});
+    row(cubes, 0, QStringLiteral("nb"), QStringLiteral("nbCube"), {});
+    // The cubes' texts belong to the correction itself.
+    for (auto n : {u"nb", u"nbCube"})
+        c->addChildView(cubes->child(n), {2});
+    const std::array<std::pair<const char*, const char*>, 3> groups{{{"d", "10"}, {"c", "100"}, {"m", "1 000"}}};
+    for (int i = 0; i < 3; ++i) {
+        auto* g = new View(QString::fromLatin1(groups[size_t(i)].first));
+        c->addChildView(g, {2});
+        row(g, i + 1, QStringLiteral("nb"), QStringLiteral("num"), QString::fromLatin1(groups[size_t(i)].second));
+    }
+    const double y = a.top() + rowH * 4.6;
+    textAt(c, QStringLiteral("total"), QStringLiteral("En tout :"), QPointF(a.left() + textW / 2, y), QSizeF(textW, 40),
+           28, {2});
+    fractionAt(c, QStringLiteral("num"), QStringLiteral("deno"), QPointF(a.left() + textW + 108, y), 130, 28, {2});
+    return v;
+}
+
 }  // namespace
 
 void registerMenu3Views(ViewFactory& f)
 {
+    f.add(QStringLiteral("Menu71"), menu71);
+    f.add(QStringLiteral("Exo71"), exo71);
     f.add(QStringLiteral("Menu72"), menu72);
     f.add(QStringLiteral("Exo72"), exo72);
 }

@@ -1,13 +1,11 @@
 #include "exercises/menu3/Exercise72.h"
 
-#include "com/Toolkit/Toolkit.h"
+#include "exercises/menu3/DecimalAnswer.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Palette.h"
 #include "views/ViewFactory.h"
 
-namespace {
-QString grouped(std::int64_t n) { return QString::fromStdString(toolkit::formatRealTime(std::to_string(n))); }
-}  // namespace
+using decimalanswer::grouped;
 
 namespace ex72 {
 
