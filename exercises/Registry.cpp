@@ -2,6 +2,7 @@
 
 #include "exercises/menu3/Exercise71.h"
 #include "exercises/menu3/Exercise72.h"
+#include "exercises/menu3/Exercise73.h"
 #include "exercises/menu4/Exercise21.h"
 #include "shell/PendingExercise.h"
 
@@ -19,6 +20,7 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.21"), make<Exercise21>},
         {QStringLiteral("Ex.71"), make<Exercise71>},
         {QStringLiteral("Ex.72"), make<Exercise72>},
+        {QStringLiteral("Ex.73"), make<Exercise73>},
     };
     return table;
 }

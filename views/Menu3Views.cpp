@@ -253,6 +253,57 @@ View* menu72()
                             powersOfTen, QStringLiteral("validation72"));
 }
 
+View* menu73()
+{
+    return Kit::togglePanel(panelSize,
+                            QStringLiteral("\u00C9cris un nombre donn\u00E9 par ses chiffres sous la forme d'une "
+                                           "fraction d\u00E9cimale. Choisis les rangs apr\u00E8s la virgule."),
+                            powersOfTen, QStringLiteral("validation"));
+}
+
+// The place-value table of a correction: the five digits t1 to t5 under their places, a
+// comma after the units, then "=" and the fraction t6 over t7.
+void placeTable(View* c, const QRectF& a)
+{
+    static const QStringList places{QStringLiteral("unit\u00E9s"), QStringLiteral("dixi\u00E8mes"),
+                                    QStringLiteral("centi\u00E8mes"), QStringLiteral("milli\u00E8mes"),
+                                    QStringLiteral("dix-\nmilli\u00E8mes")};
+    const double col = a.width() / 5, top = a.top() + 10;
+    for (int i = 0; i < 5; ++i) {
+        const double cx = a.left() + col * (i + 0.5);
+        auto* head = Kit::paragraph(QStringLiteral("rang%1").arg(i + 1), places[i], 15, Palette::grey,
+                                    QSizeF(col - 2, 54), Qt::AlignCenter, 15);
+        c->addChildView(head, {2});
+        head->setPos(cx - (col - 2) / 2, top);
+        auto* cell = Kit::card(QStringLiteral("case%1").arg(i + 1), QSizeF(col - 10, 64), Palette::white, 14);
+        c->addChildView(cell, {2});
+        cell->setPos(cx - (col - 10) / 2, top + 60);
+        textAt(c, QStringLiteral("t%1").arg(i + 1), QString(), QPointF(cx, top + 92), QSizeF(col - 10, 56), 40, {2});
+    }
+    textAt(c, QStringLiteral("virgule"), QStringLiteral(","), QPointF(a.left() + col, top + 100), QSizeF(20, 56), 40, {2});
+    const double y = top + 230;
+    textAt(c, QStringLiteral("egal"), QStringLiteral("="), QPointF(a.center().x() - 90, y), QSizeF(50, 60), 40, {2});
+    fractionAt(c, QStringLiteral("t6"), QStringLiteral("t7"), QPointF(a.center().x() + 30, y), 170, 36, {2});
+}
+
+View* exo73()
+{
+    const QSizeF size(1320, 660);
+    Work w = workView(size, QStringLiteral("\u00C9cris ce nombre sous la forme d'une fraction d\u00E9cimale."));
+    View* v = w.v;
+    const QRectF& s = w.statement;
+    const double midY = s.center().y() + 40;
+    auto* card = v->add(Kit::card(QStringLiteral("cadrePhrase"), QSizeF(430, 300), Palette::light, 28));
+    card->setPos(s.left(), midY - 150);
+    auto* phrase = v->add(Kit::label(QStringLiteral("phrase"), QString(), 44, Palette::band, QSizeF(390, 280)));
+    phrase->setWordWrap(true);
+    phrase->setPos(s.left() + 20, midY - 140);
+    textAt(v, QStringLiteral("egal"), QStringLiteral("="), QPointF(s.left() + 480, midY), QSizeF(50, 80), 60);
+    fractionFieldsAt(v, 1, 2, QRectF(QPointF(s.left() + 530, midY - 98), QSizeF(190, 84)), 54);
+    placeTable(w.correction, w.details);
+    return v;
+}
+
 // --------------------------------------------------------------------------------- exo 72
 
 // Four states, one per size of denominator: the fraction part's fields widen with it.
@@ -372,5 +423,7 @@ void registerMenu3Views(ViewFactory& f)
     f.add(QStringLiteral("Menu71"), menu71);
     f.add(QStringLiteral("Exo71"), exo71);
     f.add(QStringLiteral("Menu72"), menu72);
+    f.add(QStringLiteral("Menu73"), menu73);
+    f.add(QStringLiteral("Exo73"), exo73);
     f.add(QStringLiteral("Exo72"), exo72);
 }
