@@ -3,6 +3,7 @@
 #include "exercises/menu3/Exercise71.h"
 #include "exercises/menu3/Exercise72.h"
 #include "exercises/menu3/Exercise73.h"
+#include "exercises/menu3/Exercise76.h"
 #include "exercises/menu4/Exercise21.h"
 #include "shell/PendingExercise.h"
 
@@ -21,6 +22,7 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.71"), make<Exercise71>},
         {QStringLiteral("Ex.72"), make<Exercise72>},
         {QStringLiteral("Ex.73"), make<Exercise73>},
+        {QStringLiteral("Ex.76"), make<Exercise76>},
     };
     return table;
 }

@@ -304,6 +304,34 @@ View* exo73()
     return v;
 }
 
+View* menu76()
+{
+    return Kit::togglePanel(panelSize,
+                            QStringLiteral("\u00C9cris une somme d'un entier et de fractions d\u00E9cimales sous la "
+                                           "forme d'une seule fraction d\u00E9cimale. Choisis les d\u00E9nominateurs."),
+                            powersOfTen, QStringLiteral("validation"));
+}
+
+// The sum and its answer box are made with each question, centred together on `zone`.
+View* exo76()
+{
+    const QSizeF size(1320, 660);
+    Work w = workView(size, QStringLiteral("\u00C9cris cette somme sous la forme d'une seule fraction d\u00E9cimale."));
+    w.v->add(new View(QStringLiteral("zone")))->setPos(w.statement.center().x(), 0);
+    placeTable(w.correction, w.details);
+    return w.v;
+}
+
+// The answer box after the sum: "=" and the fraction typed in t1 over t2.
+View* rep76()
+{
+    auto* v = new View;
+    v->add(Kit::card(QStringLiteral("fond"), QSizeF(284, 212), Palette::light, 28));
+    textAt(v, QStringLiteral("egal"), QStringLiteral("="), QPointF(42, 106), QSizeF(50, 80), 60);
+    fractionFieldsAt(v, 1, 2, QRectF(QPointF(78, 106 - 98), QSizeF(190, 84)), 54);
+    return Kit::centred(v);
+}
+
 // --------------------------------------------------------------------------------- exo 72
 
 // Four states, one per size of denominator: the fraction part's fields widen with it.
@@ -425,5 +453,8 @@ void registerMenu3Views(ViewFactory& f)
     f.add(QStringLiteral("Menu72"), menu72);
     f.add(QStringLiteral("Menu73"), menu73);
     f.add(QStringLiteral("Exo73"), exo73);
+    f.add(QStringLiteral("Menu76"), menu76);
+    f.add(QStringLiteral("Exo76"), exo76);
+    f.add(QStringLiteral("Rep76"), rep76);
     f.add(QStringLiteral("Exo72"), exo72);
 }
