@@ -112,9 +112,10 @@ const ex71::Counts& Exercise71::current() const { return questions_[size_t(scene
 void Exercise71::choixFractions71()
 {
     questions_ = ex71::choixFractions(scene.random(), flags(), int(scene.nbQuestions));
-    scene.fraction = {QStringLiteral("15/4")};
+    QVariantList records;
     for (const auto& c : questions_)
-        scene.fraction.append(QVariant(QVariantList{c[0], c[1], c[2], c[3]}));
+        records.append(QVariant(QVariantList{c[0], c[1], c[2], c[3]}));
+    storeQuestionList(records);
 }
 
 View* Exercise71::makeActivity() { return makeView(QStringLiteral("Exo71")); }

@@ -48,9 +48,10 @@ const TableToggleFlow::Row& Exercise72::row() const
 void Exercise72::choixFractions72()
 {
     questions_ = decomposition::choixFractions(scene.random(), recupDenos(), int(scene.nbQuestions));
-    scene.fraction = {QStringLiteral("15/4")};
+    QVariantList records;
     for (const auto& q : questions_)
-        scene.fraction << QStringLiteral("%1/%2").arg(q.n).arg(q.d);
+        records << QStringLiteral("%1/%2").arg(q.n).arg(q.d);
+    storeQuestionList(records);
 }
 
 const decomposition::Question& Exercise72::current() const { return questions_[size_t(scene.numQuestion - 1)]; }

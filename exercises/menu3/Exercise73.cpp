@@ -89,9 +89,10 @@ const ex73::Digits& PlaceValueFlow::current() const { return questions_[size_t(s
 void PlaceValueFlow::prepareQuestions()
 {
     questions_ = ex73::choixFractions(scene.random(), flags(), int(scene.nbQuestions));
-    scene.fraction = {QStringLiteral("15/4")};
+    QVariantList records;
     for (const auto& d : questions_)
-        scene.fraction.append(QVariant(QVariantList{d[0], d[1], d[2], d[3], d[4]}));
+        records.append(QVariant(QVariantList{d[0], d[1], d[2], d[3], d[4]}));
+    storeQuestionList(records);
 }
 
 void PlaceValueFlow::writeCorrection(View& correction)

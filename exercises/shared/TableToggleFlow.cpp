@@ -107,20 +107,22 @@ QVariantList TableToggleFlow::defaultOptions() const
     return {0, asList(flags), 10};
 }
 
-View* TableToggleFlow::toggleView(int k) const
-{
-    return scene.menu ? scene.menu->child(QStringLiteral("b%1").arg(k)) : nullptr;
-}
+QString TableToggleFlow::toggleName(int k) const { return QStringLiteral("b%1").arg(k); }
+
+View* TableToggleFlow::toggleView(int k) const { return scene.menu ? scene.menu->child(toggleName(k)) : nullptr; }
 
 View* TableToggleFlow::group() const { return scene.menu ? scene.menu->child(row().group) : nullptr; }
 
 void TableToggleFlow::tintToggle(int k, bool on)
 {
-    View* b = toggleView(k);
-    if (!b)
-        return;
-    scene.tweens().to(b->child(u"fond"), 0.3).tint(on ? row().toggles[size_t(k - 1)].on : Palette::grey);
-    scene.tweens().to(b->child(u"val"), 0.3).tint(on ? Palette::white : Palette::band);
+    if (View* b = toggleView(k))
+        showToggle(*b, k, on);
+}
+
+void TableToggleFlow::showToggle(View& toggle, int k, bool on)
+{
+    scene.tweens().to(toggle.child(u"fond"), 0.3).tint(on ? row().toggles[size_t(k - 1)].on : Palette::grey);
+    scene.tweens().to(toggle.child(u"val"), 0.3).tint(on ? Palette::white : Palette::band);
 }
 
 void TableToggleFlow::armPanel()
@@ -193,6 +195,11 @@ std::vector<int> TableToggleFlow::recupDenos()
     return tabletoggle::recupDenos(scene.random(), flags(), values);
 }
 
+void TableToggleFlow::storeQuestionList(const QVariantList& records)
+{
+    scene.fraction = QVariantList{QStringLiteral("15/4")} + records;
+}
+
 // ---------------------------------------------------------------------------- settings panel
 
 QString TableToggleFlow::recupDenoString() const
@@ -259,7 +266,7 @@ void KeypadToggleFlow::startAnswer()
     }
     if (View* kp = keypad()) {
         kp->setVisible(true);
-        scene.claviers->activeClavierNum3(kp);
+        armKeypad(kp);
         if (View* ok = kp->child(u"tValide"))
             validateLink_ = connect(ok, &View::pressed, this, [this] { valideRep(); });
     }
@@ -292,7 +299,7 @@ void KeypadToggleFlow::valideRep()
     QStringList typed;
     for (TextField* t : fields)
         typed << t->text();
-    if (typed.contains(kEmpty)) {
+    if (!answerComplete(typed)) {
         scene.claviers->refuseValidation(keypad());
         return;
     }
@@ -321,9 +328,15 @@ void KeypadToggleFlow::valideRep()
     concludeQuestion(v.right ? 1 : 0);
 }
 
+void KeypadToggleFlow::armKeypad(View* kp) { scene.claviers->activeClavierNum3(kp); }
+
+void KeypadToggleFlow::disarmKeypad(View* kp) { scene.claviers->desactiveClavierNum3(kp); }
+
+bool KeypadToggleFlow::answerComplete(const QStringList& typed) const { return !typed.contains(kEmpty); }
+
 void KeypadToggleFlow::teardownActivity()
 {
     unhookAnswer();
     if (View* kp = keypad())
-        scene.claviers->desactiveClavierNum3(kp);
+        disarmKeypad(kp);
 }

@@ -81,6 +81,13 @@ protected:
     virtual QString recupDenoString() const;
     // Fills the opened settings panel; an exercise may show other content there.
     virtual void fillSettings(View& param);
+    // Toggle k (from 1) of the panel, and how it shows on or off: by default `b<k>`, its
+    // `fond` in its on colour or grey and its `val` white or in the band colour, over 0.3 s.
+    virtual QString toggleName(int k) const;
+    virtual void showToggle(View& toggle, int k, bool on);
+
+    // The question records into `fraction`, after its placeholder at index 0.
+    void storeQuestionList(const QVariantList& records);
 
     QVariantList defaultOptions() const override;
     void armPanel() override;
@@ -132,8 +139,14 @@ protected:
     // The texts of a wrong answer's correction (state 2).
     virtual void writeCorrection(View& correction) = 0;
 
+    // The keypad the answer is typed on, and how it is armed (digits, delete, validate).
+    virtual View* keypad() const { return work(u"clavier"); }
+    virtual void armKeypad(View* keypad);
+    virtual void disarmKeypad(View* keypad);
+    // Whether the typed answer may be checked; by default no field shows "...".
+    virtual bool answerComplete(const QStringList& typed) const;
+
     View* work(QStringView child) const;
-    View* keypad() const { return work(u"clavier"); }
 
     void showQuestion() final;
     void teardownActivity() override;

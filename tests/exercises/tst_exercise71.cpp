@@ -223,28 +223,12 @@ void TestExercise71::playedWithTwoTables()
     d.advance(400);
     QCOMPARE(d.text(QStringLiteral("activite.correction.msg")), decimalanswer::notDecimal);
     d.clickAt(QPointF(30, 790));
-    for (int q = 4; q <= 5; ++q) {
+    togglerun::answerAll(d, 2, fields, [&] {
         checkPictures();
-        togglerun::answer(d, fields, {QString::number(ref().num), QString::number(ref().den)});
-        QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-        d.advance(400);
-        d.clickAt(QPointF(30, 790));
-    }
-    d.advance(2500);
-    QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("60 %"));
-    QCOMPARE(togglerun::resultCode(d), QStringLiteral("22;MARTIN;Zo\u00E9;Ex.71;5;1,0,1,10;60%"));
-
-    QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
-    d.advance(800);
-    QCOMPARE(d.scene.options, (QVariantList{0, QVariantList{1, 1, 1}, 10}));
-    QCOMPARE(d.scene.nbQuestions, 10.0);
-    QVERIFY(d.click(QStringLiteral("menu.validation.btValider")));
-    d.advance(1500);
-    QVERIFY(d.click(QStringLiteral("btQuit")));
-    d.advance(400);
-    QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
-    d.advance(1500);
-    QVERIFY(togglerun::onlyHome(d));
+        return QStringList{QString::number(ref().num), QString::number(ref().den)};
+    });
+    togglerun::endRedoAndClose(d, QStringLiteral("60 %"), QStringLiteral("22;MARTIN;Zo\u00E9;Ex.71;5;1,0,1,10;60%"),
+                               {0, QVariantList{1, 1, 1}, 10});
 }
 
 QTEST_MAIN(TestExercise71)

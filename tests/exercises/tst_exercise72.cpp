@@ -245,27 +245,10 @@ void TestExercise72::playedWithTwoDenominators()
     d.clickAt(QPointF(30, 790));
     QCOMPARE(d.scene.numQuestion, 3);
 
-    // 3 to 5: right.
-    for (int k = 3; k <= 5; ++k) {
-        togglerun::answer(d, kFields, expected(q()));
-        QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-        d.advance(400);
-        d.clickAt(QPointF(30, 790));
-    }
-    d.advance(2500);
-    QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("80 %"));
-    QCOMPARE(togglerun::resultCode(d), QStringLiteral("22;MARTIN;Zo\u00E9;Ex.72;5;1,0,1,0,10;80%"));
-
-    // Redo: the defaults and 10 questions again.
-    QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
-    d.advance(800);
-    QCOMPARE(d.scene.options, (QVariantList{0, QVariantList{1, 1, 1, 1}, 10}));
-    QCOMPARE(d.scene.nbQuestions, 10.0);
-    QCOMPARE(d.state(QStringLiteral("menu.bAll")), 2);
-    QCOMPARE(d.find(QStringLiteral("menu.b2.fond"))->tintColor(), Palette::fieldRight);
-    QVERIFY(d.click(QStringLiteral("menu.btClose")));
-    d.advance(1000);
-    QVERIFY(togglerun::onlyHome(d));
+    // 3 to 5: right; redo brings every toggle back.
+    togglerun::answerAll(d, 3, kFields, [&] { return expected(q()); });
+    togglerun::endRedoAndClose(d, QStringLiteral("80 %"), QStringLiteral("22;MARTIN;Zo\u00E9;Ex.72;5;1,0,1,0,10;80%"),
+                               {0, QVariantList{1, 1, 1, 1}, 10});
 }
 
 void TestExercise72::validationFadeIgnoresThePanel()
@@ -325,12 +308,7 @@ void TestExercise72::leavingLeavesOnlyHome()
         d.clickAt(QPointF(30, 760));
         d.advance(100);
     } else if (moment == u"countup") {
-        for (int k = 0; k < 5; ++k) {
-            togglerun::answer(d, kFields, expected(ex->current()));
-            QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-            d.advance(400);
-            d.clickAt(QPointF(30, 760));
-        }
+        togglerun::answerAll(d, 5, kFields, [&] { return expected(ex->current()); });
         d.advance(700);
         QVERIFY(d.frameCallbacks() > 0);
         QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));

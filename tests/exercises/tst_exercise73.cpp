@@ -188,22 +188,12 @@ void TestExercise73::playedWithThreePlaces()
     QCOMPARE(d.text(QStringLiteral("activite.correction.t6")), decimalanswer::grouped(ref().num));
     d.clickAt(QPointF(30, 790));
 
-    for (int q = 3; q <= 5; ++q) {
+    togglerun::answerAll(d, 3, fields, [&] {
         statementMatches();
-        togglerun::answer(d, fields, {QString::number(ref().num), QString::number(ref().den)});
-        QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-        d.advance(400);
-        d.clickAt(QPointF(30, 790));
-    }
-    d.advance(2500);
-    QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("80 %"));
-    QCOMPARE(togglerun::resultCode(d), QStringLiteral("22;MARTIN;Zo\u00E9;Ex.73;5;1,1,1,0,10;80%"));
-    QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
-    d.advance(800);
-    QCOMPARE(d.scene.options, (QVariantList{0, QVariantList{1, 1, 1, 1}, 10}));
-    QVERIFY(d.click(QStringLiteral("menu.btClose")));
-    d.advance(1000);
-    QVERIFY(togglerun::onlyHome(d));
+        return QStringList{QString::number(ref().num), QString::number(ref().den)};
+    });
+    togglerun::endRedoAndClose(d, QStringLiteral("80 %"), QStringLiteral("22;MARTIN;Zo\u00E9;Ex.73;5;1,1,1,0,10;80%"),
+                               {0, QVariantList{1, 1, 1, 1}, 10});
 }
 
 QTEST_MAIN(TestExercise73)

@@ -31,6 +31,31 @@ void answer(Driver& d, const QStringList& fieldPaths, const QStringList& values,
     d.advance(400);
 }
 
+void answerAll(Driver& d, int count, const QStringList& fieldPaths, const std::function<QStringList()>& expected)
+{
+    for (int k = 0; k < count; ++k) {
+        answer(d, fieldPaths, expected());
+        QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
+        d.advance(400);
+        d.clickAt(QPointF(2, d.scene.hauteurScene - 2));
+    }
+}
+
+void endRedoAndClose(Driver& d, const QString& score, const QString& code, const QVariantList& defaults)
+{
+    d.advance(2500);
+    QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), score);
+    QCOMPARE(resultCode(d), code);
+    QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
+    d.advance(800);
+    QCOMPARE(d.scene.options, defaults);
+    QCOMPARE(d.scene.nbQuestions, 10.0);
+    QCOMPARE(d.state(QStringLiteral("menu.bAll")), 2);
+    QVERIFY(d.click(QStringLiteral("menu.btClose")));
+    d.advance(1000);
+    QVERIFY(onlyHome(d));
+}
+
 QString resultCode(Driver& d)
 {
     if (!d.click(QStringLiteral("finExo.btqrcode")))
