@@ -228,6 +228,7 @@ void QuestionFlow::suite()
 {
     scene.stage.disarmStageClick(nextClick_);
     nextClick_ = 0;
+    leaveQuestion();
     if (scene.numQuestion < scene.nbQuestions) {
         setQuestion();
         if (scene.btQuit) {

@@ -62,6 +62,8 @@ protected:
     virtual bool canValidate() const { return true; }
     // The info bar has just been made, before the first question.
     virtual void armInfoBar(View* /*infos*/) {}
+    // A click has moved on from the question on show, before the next one or the end.
+    virtual void leaveQuestion() {}
 
     // --- What the flow offers an exercise -------------------------------------------------
     // After a checked answer: the quit button hides, the points count, the success counter

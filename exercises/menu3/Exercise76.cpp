@@ -65,17 +65,19 @@ void Exercise76::writeFraction76(const std::array<int, 2>& term)
         t->setY(-t->height() / 2);
 }
 
+void Exercise76::suite76()
+{
+    arrayF_.clear();
+    scene.removeField(scene.affichage);
+    if (boite2_)
+        scene.remove(boite2_);
+}
+
 void Exercise76::setQuestion76()
 {
     View* work = scene.activite;
     if (!work)
         return;
-    // The sum and the box of the question before go with it.
-    arrayF_.clear();
-    scene.removeField(scene.affichage);
-    if (boite2_)
-        scene.remove(boite2_);
-
     auto* sum = new View(QStringLiteral("affichage"));
     work->addChildView(sum);
     scene.affichage = sum;

@@ -24,9 +24,12 @@ protected:
     View* makeActivity() override;
     void askQuestion() override { setQuestion76(); }
     QList<TextField*> answerFields() const override;
+    void leaveQuestion() override { suite76(); }
 
 private:
     void setQuestion76();
+    // The sum and its box go once the question is left.
+    void suite76();
 
     QList<QPointer<View>> arrayF_;
     QPointer<View> boite2_;

@@ -143,6 +143,7 @@ void TestExercise76::sumsCentredWithTheirBox()
     QCOMPARE(sizes, (std::set<size_t>{2, 3}));
     // Leaving at the last correction's end, through the end panel.
     d.clickAt(QPointF(20, 760));
+    QVERIFY(!d.find(QStringLiteral("activite.affichage")) && !d.find(QStringLiteral("activite.Rep76")));
     d.advance(700);
     QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));
     d.advance(1000);
