@@ -3,7 +3,6 @@
 #include "exercises/menu3/DecimalAnswer.h"
 #include "exercises/menu3/Exercise72.h"
 #include "shell/ScenePrincipale.h"
-#include "views/Palette.h"
 #include "views/ViewFactory.h"
 
 #include <algorithm>

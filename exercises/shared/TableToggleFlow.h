@@ -66,8 +66,6 @@ public:
         QString group;  // the validation group: validation, validation22, ...
     };
 
-    // The row as the panel shows it now.
-    const tabletoggle::Toggles& toggles() const { return toggles_; }
     std::vector<int> flags() const;
     // The chosen values, shuffled (RecupDenos).
     std::vector<int> recupDenos();
