@@ -101,6 +101,8 @@ void QuestionFlow::storeOptions()
 
 void QuestionFlow::valideConfig()
 {
+    if (!canValidate())
+        return;
     storeOptions();
     disarmConfig();
     fadeOut(scene.titreExo, 0.5);
@@ -233,6 +235,7 @@ void QuestionFlow::suite()
 {
     scene.stage.disarmStageClick(nextClick_);
     nextClick_ = 0;
+    leaveQuestion();
     if (scene.numQuestion < scene.nbQuestions) {
         setQuestion();
         if (scene.btQuit) {

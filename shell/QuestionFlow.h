@@ -72,6 +72,10 @@ protected:
     virtual double titleScaleInBand() const { return 0.8; }
     // The info bar is on the stage (still sliding in): arm what it holds.
     virtual void infoBarReady(View*) {}
+    // Whether the panel's choices allow a run; a validation they do not allow does nothing.
+    virtual bool canValidate() const { return true; }
+    // A click has moved on from the question on show, before the next one or the end.
+    virtual void leaveQuestion() {}
 
     // --- What the flow offers an exercise -------------------------------------------------
     // After a checked answer: the quit button hides, the points count, the success counter

@@ -7,6 +7,7 @@ void registerShellViews(ViewFactory& f);
 void registerResultCodeViews(ViewFactory& f);
 void registerServiceViews(ViewFactory& f);
 void registerHomeViews(ViewFactory& f);
+void registerMenu3Views(ViewFactory& f);
 void registerMenu4Views(ViewFactory& f);
 void registerFigureViews(ViewFactory& f);
 void registerMenu2Views(ViewFactory& f);

@@ -14,6 +14,7 @@ ViewFactory::ViewFactory()
     registerResultCodeViews(*this);
     registerServiceViews(*this);
     registerHomeViews(*this);
+    registerMenu3Views(*this);
     registerMenu4Views(*this);
     registerFigureViews(*this);
     registerMenu2Views(*this);
