@@ -1,6 +1,7 @@
 #include "exercises/menu4/Exercise31.h"
 #include "shell/HomeScreen.h"
 #include "support/Driver.h"
+#include "support/Scenario.h"
 #include "views/Palette.h"
 
 #include <QTest>
@@ -327,7 +328,7 @@ void TestExercise31::playedFromHomeToEnd()
     const int percent = startRight ? 60 : 40;
     QCOMPARE(d.scene.score, double(percent));
 
-    QCOMPARE(d.readResultCode(QStringLiteral("Martin"), QStringLiteral("Zoé")),
+    QCOMPARE(scenario::resultCode(d, QStringLiteral("Martin"), QStringLiteral("Zoé")),
              QStringLiteral("22;MARTIN;Zoé;Ex.31;5;1,5;%1%").arg(percent));
 
     // Redo: the panel again; a run at level 3 draws its pools afresh.
@@ -345,7 +346,7 @@ void TestExercise31::playedFromHomeToEnd()
     d.advance(400);
     QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     d.advance(1500);
-    QCOMPARE(d.leftOverHome(), QString());
+    scenario::verifyOnlyHomeLeft(d);
 }
 
 void TestExercise31::leaving_data()
@@ -395,7 +396,7 @@ void TestExercise31::leaving()
         QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     }
     d.advance(1500);
-    QCOMPARE(d.leftOverHome(), QString());
+    scenario::verifyOnlyHomeLeft(d);
 }
 
 QTEST_MAIN(TestExercise31)

@@ -1,6 +1,7 @@
 #include "exercises/menu4/Exercise33.h"
 #include "shell/HomeScreen.h"
 #include "support/Driver.h"
+#include "support/Scenario.h"
 
 #include <QTest>
 
@@ -306,7 +307,7 @@ void TestExercise33::playedFromHomeToEnd()
     const int percent = order3[0] == order3[1] ? 80 : 60;
     QCOMPARE(d.scene.score, double(percent));
 
-    QCOMPARE(d.readResultCode(QStringLiteral("Martin"), QStringLiteral("Zoé")),
+    QCOMPARE(scenario::resultCode(d, QStringLiteral("Martin"), QStringLiteral("Zoé")),
              QStringLiteral("22;MARTIN;Zoé;Ex.33;5;1,5;%1%").arg(percent));
 
     // Redo at level 2: four boxes.
@@ -325,7 +326,7 @@ void TestExercise33::playedFromHomeToEnd()
     d.advance(400);
     QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     d.advance(1500);
-    QCOMPARE(d.leftOverHome(), QString());
+    scenario::verifyOnlyHomeLeft(d);
 }
 
 void TestExercise33::leaving_data()
@@ -368,7 +369,7 @@ void TestExercise33::leaving()
         QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     }
     d.advance(1500);
-    QCOMPARE(d.leftOverHome(), QString());
+    scenario::verifyOnlyHomeLeft(d);
 }
 
 QTEST_MAIN(TestExercise33)

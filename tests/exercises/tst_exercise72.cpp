@@ -2,6 +2,7 @@
 #include "exercises/menu3/Exercise72.h"
 #include "shell/Keypads.h"
 #include "support/Driver.h"
+#include "support/Scenario.h"
 #include "support/ToggleRun.h"
 #include "views/Palette.h"
 
@@ -289,7 +290,7 @@ void TestExercise72::leavingLeavesOnlyHome()
         QVERIFY(d.click(QStringLiteral("menu.b3")));
         QVERIFY(d.click(QStringLiteral("menu.btClose")));
         d.advance(1000);
-        QVERIFY(togglerun::onlyHome(d));
+        scenario::verifyOnlyHomeLeft(d);
         return;
     }
     QVERIFY(d.click(QStringLiteral("menu.validation72.btValider")));
@@ -313,7 +314,7 @@ void TestExercise72::leavingLeavesOnlyHome()
         QVERIFY(d.frameCallbacks() > 0);
         QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));
         d.advance(1000);
-        QVERIFY(togglerun::onlyHome(d));
+        scenario::verifyOnlyHomeLeft(d);
         QVERIFY(!d.scene.claviers->isArmed(okKey));
         return;
     }
@@ -321,7 +322,7 @@ void TestExercise72::leavingLeavesOnlyHome()
     d.advance(moment == u"confirmation" ? 100 : 400);
     QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     d.advance(1500);
-    QVERIFY(togglerun::onlyHome(d));
+    scenario::verifyOnlyHomeLeft(d);
     QVERIFY(!d.scene.claviers->isArmed(okKey));
 }
 

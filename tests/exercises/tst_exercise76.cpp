@@ -1,6 +1,7 @@
 #include "exercises/menu3/DecimalAnswer.h"
 #include "exercises/menu3/Exercise76.h"
 #include "support/Driver.h"
+#include "support/Scenario.h"
 #include "support/ToggleRun.h"
 #include "views/Palette.h"
 
@@ -147,7 +148,7 @@ void TestExercise76::sumsCentredWithTheirBox()
     d.advance(700);
     QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));
     d.advance(1000);
-    QVERIFY(togglerun::onlyHome(d));
+    scenario::verifyOnlyHomeLeft(d);
 }
 
 QTEST_MAIN(TestExercise76)

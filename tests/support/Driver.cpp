@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 Driver::Driver() : Driver(Options{}) {}
@@ -312,47 +310,6 @@ QImage Driver::render() const
 }
 
 bool Driver::shoot(const QString& file) const { return render().save(file); }
-
-QString Driver::readResultCode(const QString& nom, const QString& prenom)
-{
-    if (!click(QStringLiteral("finExo.btqrcode")))
-        return {};
-    advance(800);
-    type(QStringLiteral("codeQR.ch_Nom"), nom);
-    type(QStringLiteral("codeQR.ch_Prenom"), prenom);
-    click(QStringLiteral("codeQR.btValider"));
-    advance(100);
-    QTemporaryDir dir;
-    const QString png = dir.filePath(QStringLiteral("code.png"));
-    if (!shoot(png))
-        return {};
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
-    zbar.waitForFinished(20000);
-    click(QStringLiteral("codeQR.btQuitter"));
-    advance(800);
-    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
-}
-
-QString Driver::leftOverHome() const
-{
-    QStringList left;
-    if (scene.screen() != 2)
-        left << QStringLiteral("screen %1").arg(scene.screen());
-    if (topViewNames().size() != 3)  // app menu, title, right-hand panel
-        left << QStringLiteral("views %1").arg(topViewNames().join(QLatin1Char(',')));
-    if (scene.menu || scene.infos || scene.activite || scene.finExo || scene.btQuit)
-        left << QStringLiteral("a view field of the run");
-    if (tweensRunning())
-        left << QStringLiteral("%1 tweens").arg(tweensRunning());
-    if (callsPending())
-        left << QStringLiteral("%1 calls").arg(callsPending());
-    if (frameCallbacks())
-        left << QStringLiteral("%1 frame callbacks").arg(frameCallbacks());
-    if (scene.stage.armedStageClicks())
-        left << QStringLiteral("%1 stage clicks").arg(scene.stage.armedStageClicks());
-    return left.join(QStringLiteral("; "));
-}
 
 int Driver::tweensRunning() const { return platform->tweens.active(); }
 int Driver::callsPending() const { return platform->clock.pendingCalls(); }

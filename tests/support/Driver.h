@@ -67,12 +67,6 @@ public:
     QRectF bounds(const QString& path) const;  // on the stage, in stage pixels
     QString describe(const QString& path) const;
 
-    // From the end panel: the result-code window opened, the names typed and validated, the
-    // code read back from the screen (zbarimg), the window closed again.
-    QString readResultCode(const QString& nom, const QString& prenom);
-    // Empty when only the home screen is left and nothing of a run still runs; otherwise what
-    // is left.
-    QString leftOverHome() const;
 
     QImage render() const;
     bool shoot(const QString& file) const;

@@ -42,7 +42,7 @@ void verifyOnlyHomeLeft(Driver& d)
     QVERIFY(!d.scene.menu && !d.scene.infos && !d.scene.activite && !d.scene.finExo && !d.scene.btQuit);
     QVERIFY(!d.scene.affichage && !d.scene.affichageC && !d.scene.consigne && !d.scene.correction);
     QVERIFY(!d.scene.clavier3 && !d.scene.consigne51 && !d.scene.shape);
-    QVERIFY(!d.scene.confirmQuit && !d.scene.fondTrans);
+    QVERIFY(!d.scene.confirmQuit && !d.scene.fondTrans && !d.scene.shapeMenu);
     QCOMPARE(d.tweensRunning(), 0);
     QCOMPARE(d.callsPending(), 0);
     QCOMPARE(d.frameCallbacks(), 0);

@@ -8,7 +8,7 @@
 #include <functional>
 
 // Playing the table-toggle exercises: entering one from the home screen, typing on the work
-// view's keypad, reading the result code, and checking that only the home screen is left.
+// view's keypad, and the end of a run back to the home screen.
 namespace togglerun {
 
 // Opens menu 3 and its exercise button `item` (md.bt0<item>), then waits for the panel.
@@ -23,9 +23,5 @@ void answerAll(Driver& d, int count, const QStringList& fieldPaths, const std::f
 // From the last correction: the end panel's score, the result code, then redo with the panel's
 // defaults and 10 questions back, and close it: only the home screen stays.
 void endRedoAndClose(Driver& d, const QString& score, const QString& code, const QVariantList& defaults);
-// Types a name in the result-code window of the end panel and decodes the code shown.
-QString resultCode(Driver& d);
-// True when the home screen alone is on the stage and nothing of the run still runs.
-bool onlyHome(Driver& d);
 
 }  // namespace togglerun
