@@ -14,12 +14,14 @@ ViewFactory::ViewFactory()
     registerResultCodeViews(*this);
     registerServiceViews(*this);
     registerHomeViews(*this);
+    registerMenu3Views(*this);
     registerMenu4Views(*this);
     registerFigureViews(*this);
     registerMenu2Views(*this);
     registerMenu5Views(*this);
     registerMenu6Views(*this);
     registerMazeViews(*this);
+    registerMenu4LineViews(*this);
     registerBoardGameViews(*this);
 }
 
