@@ -9,7 +9,7 @@
 
 Drag::~Drag() { cancel(); }
 
-void Drag::begin(View* item, const QRectF& bounds)
+void Drag::begin(View* item, const QRectF& bounds, bool centred)
 {
     if (item_)
         finish();
@@ -19,10 +19,12 @@ void Drag::begin(View* item, const QRectF& bounds)
     bounds_ = bounds.normalized();
     const QPointF press = item->parentItem() ? item->parentItem()->mapFromScene(item->pressScenePos())
                                              : item->pressScenePos();
-    offset_ = item->pos() - press;
+    offset_ = centred ? QPointF() : item->pos() - press;
     stage_ = item->scene();
     stage_->installEventFilter(this);
     lostLink_ = connect(item, &View::grabLost, this, [this] { finish(); });
+    if (centred)
+        follow(item->pressScenePos());
 }
 
 void Drag::cancel()

@@ -17,8 +17,9 @@ public:
     explicit Drag(QObject* parent = nullptr) : QObject(parent) {}
     ~Drag() override;
 
-    // Starts from the press `item` took last; a drag already running ends first.
-    void begin(View* item, const QRectF& bounds);
+    // Starts from the press `item` took last; a drag already running ends first. Centred, the
+    // item's origin goes onto the pointer at once instead of keeping its distance.
+    void begin(View* item, const QRectF& bounds, bool centred = false);
     // Stops following without reporting an end (the owner tears down).
     void cancel();
     bool active() const { return item_ != nullptr; }

@@ -229,7 +229,9 @@ View* domino()
     term(QStringLiteral("deno2"), 76, 17, 22, 40);
     v->add(new Shape(QStringLiteral("barre2")))->addRoundedRect(QRectF(60, -1, 32, 2), 1, Palette::band);
     term(QStringLiteral("id"), 0, 38, 12, 40);
-    v->add(new Shape(QStringLiteral("cible")))->addRect(QRectF(-60, -25, 120, 50), Palette::white, 0);
+    // Narrower than a slot lying across: a domino let go straight over a corner slot touches
+    // that slot only.
+    v->add(new Shape(QStringLiteral("cible")))->addRect(QRectF(-40, -25, 80, 50), Palette::white, 0);
     return v;
 }
 

@@ -1,5 +1,6 @@
 #include "exercises/menu6/Exercise67.h"
 
+#include "exercises/shared/DragTiles.h"
 #include "shell/ConfigServices.h"
 #include "shell/CounterServices.h"
 #include "shell/ResultCodeWindow.h"
@@ -214,6 +215,7 @@ void Exercise67::createDomino()
 {
     const double W = scene.largeurScene, H = scene.hauteurScene;
     dominoArray_.clear();
+    plateau_ = scene.stage.add(new View(QStringLiteral("dominos")));
     for (int i = 0; i < nbDominos; ++i) {
         const ex67::Domino& m = deal_[size_t(i)];
         View* d = makeView(QStringLiteral("Domino"));
@@ -242,12 +244,27 @@ void Exercise67::createDomino()
         home_ = QSizeF(d->width(), d->height());
         d->setPos(W / 2, nbDominos < 15 ? H / 2 : H / 2 + 1.5 * home_.height());
         d->setMouseChildren(false);
-        scene.stage.add(d);
+        plateau_->add(d);
         dominoArray_ << d;
     }
     std::vector<QPointer<View>> order(dominoArray_.begin(), dominoArray_.end());
     scene.random().shuffle(order);
     dominoArray_ = QList<QPointer<View>>(order.begin(), order.end());
+
+    // The shared tiles carry a domino; where it lands is the game's own rule.
+    tiles_ = new DragTiles(scene.tweens(), plateau_, QRectF(0, 0, W, H), this);
+    tiles_->centred = true;
+    tiles_->boundsOf = [this, W, H](int id) {
+        View* d = tiles_->tile(id);
+        const double hw = std::min(d->sceneBoundingRect().width() / 2, W / 2);
+        const double hh = std::min(d->sceneBoundingRect().height() / 2, H / 2);
+        return QRectF(QPointF(hw, hh), QPointF(W - hw, H - hh));
+    };
+    tiles_->picked = [this](int id) { dragDomino(tiles_->tile(id)); };
+    tiles_->dropped = [this](int id) { dropDomino(tiles_->tile(id)); };
+    for (View* d : std::as_const(dominoArray_))
+        tiles_->addTile(d);
+    tiles_->lock();
 }
 
 // ------------------------------------------------------------------------- home places
@@ -280,36 +297,18 @@ void Exercise67::replaceDominos() { placerDominos(); }
 
 void Exercise67::activeDominos()
 {
-    disconnectAll(dragLinks_);
-    for (View* d : std::as_const(dominoArray_)) {
-        d->setHandCursor(true);
-        dragLinks_ << connect(d, &View::pressed, this, [this](View* v) { dragDomino(v); });
-        dragLinks_ << connect(d, &View::released, this, [this](View* v) { dropDomino(v); });
-    }
+    if (tiles_)
+        tiles_->unlock();
 }
 
 void Exercise67::desactiveDominos()
 {
-    disconnectAll(dragLinks_);
-    for (View* d : std::as_const(dominoArray_))
-        if (d)
-            d->setHandCursor(false);
+    if (tiles_)
+        tiles_->lock();
 }
 
-void Exercise67::dragDomino(View* domino)
-{
-    scene.tweens().killTweensOf(domino);
-    scene.stage.bringToTop(domino);
-    held_ = QSizeF(domino->width(), domino->height());
-    scene.tweens().to(domino, 0.5).scale(coeff_).ease(Ease::ElasticOut);
-}
-
-void Exercise67::suivrePointeur(View* domino, QPointF p)
-{
-    const double W = scene.largeurScene, H = scene.hauteurScene;
-    const double hw = std::min(held_.width() / 2, W / 2), hh = std::min(held_.height() / 2, H / 2);
-    domino->setPos(std::clamp(p.x(), hw, W - hw), std::clamp(p.y(), hh, H - hh));
-}
+// Picked up, it grows to the track's own scale.
+void Exercise67::dragDomino(View* domino) { scene.tweens().to(domino, 0.5).scale(coeff_).ease(Ease::ElasticOut); }
 
 // The drop is judged on the next display frame, once.
 void Exercise67::dropDomino(View* domino)
@@ -548,8 +547,8 @@ void Exercise67::fermetureExo()
             scene.tweens().to(d, 0.2).rotation(720).scale(0).x(centre.x()).y(centre.y());
         }
     scene.tweens().to(piste_, 0.5).alpha(0).onComplete([this] {
-        for (View* d : std::as_const(dominoArray_))
-            scene.remove(d);
+        scene.remove(plateau_);
+        plateau_ = nullptr;
         dominoArray_.clear();
         scene.remove(btVerifier_);
         btVerifier_ = nullptr;

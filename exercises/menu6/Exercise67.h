@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class DragTiles;
 class View;
 
 // The domino chain: a closed chain of operation dominoes to lay on the slots of a track, each
@@ -29,9 +30,6 @@ public:
     bool boutonActif() const { return boutonActif_; }
     View* btVerifier() const { return btVerifier_; }
     double coeff() const { return coeff_; }
-    // Where a held domino goes when the pointer moves: its centre on the pointer, kept half
-    // its size (as picked up) from the stage's edges.
-    void suivrePointeur(View* domino, QPointF scenePos);
 
 private:
     void setMenu67();
@@ -75,16 +73,17 @@ private:
     std::vector<ex67::Domino> deal_;
     QList<QPointer<View>> dominoArray_;
     QPointer<View> piste_;
+    QPointer<View> plateau_;       // the dominoes' layer over the track, in stage pixels
+    QPointer<DragTiles> tiles_;
     QPointer<View> btVerifier_;
     double coeff_ = 1;
     QSizeF home_;      // one domino at its home scale
-    QSizeF held_;      // the held domino, as picked up
     int nbDominosPlaces = 0;
     bool boutonActif_ = false;
     QString statut_;
     int essai_ = 1;
     bool closing_ = false;
 
-    QList<QMetaObject::Connection> panelLinks_, dragLinks_;
+    QList<QMetaObject::Connection> panelLinks_;
     QMetaObject::Connection replaceLink_, quitLink_, confirmLink_, checkLink_, endLink_;
 };

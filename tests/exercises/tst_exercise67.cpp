@@ -19,6 +19,7 @@ private slots:
 
 private:
     static Exercise67* enter(Driver& d, int countButton);
+    static void carry(Driver& d, View* domino, QPointF to);
     static void place(Driver& d, Exercise67* ex, View* domino, int slot);
     static void placeChain(Driver& d, Exercise67* ex, int first, bool reverse);
     static int touchedSlots(Exercise67* ex, View* domino);
@@ -48,12 +49,18 @@ int TestExercise67::touchedSlots(Exercise67* ex, View* domino)
     return n;
 }
 
+// Pressed at its centre, carried to `to` and let go there.
+void TestExercise67::carry(Driver& d, View* domino, QPointF to)
+{
+    d.pointerPress(domino->scenePos());
+    d.pointerMove(to);
+    d.pointerRelease(to);
+}
+
 // Picked up, carried over the slot's centre and let go; it snaps there.
 void TestExercise67::place(Driver& d, Exercise67* ex, View* domino, int slot)
 {
-    QVERIFY2(d.press(domino), qPrintable(d.error()));
-    ex->suivrePointeur(domino, ex->slot(slot)->scenePos());
-    QVERIFY2(d.release(domino), qPrintable(d.error()));
+    carry(d, domino, ex->slot(slot)->scenePos());
     d.advance(700);
 }
 
@@ -136,10 +143,8 @@ void TestExercise67::wonAtFirstTry()
 
     // A domino let go off every slot stays where it lies.
     View* first = ex->dominoArray().first();
-    QVERIFY(d.press(first));
     const QPointF free(stage.width() * 0.5, d.scene.bandeau->height() * 1.05);
-    ex->suivrePointeur(first, free);
-    QVERIFY(d.release(first));
+    carry(d, first, free);
     d.advance(500);
     QCOMPARE(first->scenePos().x(), free.x());
     QVERIFY(first->scenePos().y() >= first->height() / 2 - 0.01);
@@ -151,7 +156,7 @@ void TestExercise67::wonAtFirstTry()
     QCOMPARE(d.find(QStringLiteral("bandeau.jauge"))->width(), 190.0);
     for (View* dom : ex->dominoArray())
         QCOMPARE(touchedSlots(ex, dom), 1);
-    QVERIFY(d.press(ex->btVerifier()) && d.release(ex->btVerifier()));
+    QVERIFY(d.clickAt(ex->btVerifier()->scenePos()));
     d.advance(600);
     QCOMPARE(ex->statut(), QStringLiteral("gagne"));
     QCOMPARE(d.scene.finExo->objectName(), QStringLiteral("Clip_gagne"));
@@ -181,7 +186,7 @@ void TestExercise67::lostFourTimes()
     for (int essai = 1; essai <= 4; ++essai) {
         QVERIFY2(ex->boutonActif() && ex->btVerifier(), qPrintable(QString::number(essai)));
         d.advance(300);
-        QVERIFY(d.press(ex->btVerifier()) && d.release(ex->btVerifier()));
+        QVERIFY(d.clickAt(ex->btVerifier()->scenePos()));
         d.advance(600);
         QCOMPARE(ex->statut(), QStringLiteral("perdu"));
         if (essai == 4)
@@ -252,9 +257,7 @@ void TestExercise67::quitDuringPlay()
     QVERIFY(ex);
     if (moment == QLatin1String("sliding")) {
         View* dom = ex->dominoArray().first();
-        QVERIFY(d.press(dom));
-        ex->suivrePointeur(dom, ex->slot(4)->scenePos());
-        QVERIFY(d.release(dom));
+        carry(d, dom, ex->slot(4)->scenePos());
         d.advance(100);
     }
     QVERIFY(d.click(QStringLiteral("btQuit")));

@@ -40,9 +40,6 @@ public:
     bool press(const QString& path);
     bool release(const QString& path);
     bool clickAt(const QPointF& scenePoint);
-    // The same on a view that no scene field leads to (a top-level piece of a game).
-    bool press(View* v) { return pressAt(v, v ? v->name() : QString(), true, false); }
-    bool release(View* v) { return pressAt(v, v ? v->name() : QString(), false, true); }
     bool drag(const QString& path, const QPointF& to);
     // The pointer by hand, in stage pixels, for drags that end elsewhere than they went: each
     // move is followed by one frame.
