@@ -1,6 +1,7 @@
 // The board games of menu 6: one frame at 1920x1080 while the reversi's fireworks are at
-// their peak.
+// their peak, and one while the 18 dominoes of the largest chain move home.
 #include "exercises/menu6/Exercise66.h"
+#include "exercises/menu6/Exercise67.h"
 #include "support/Driver.h"
 
 #include <QCoreApplication>
@@ -52,5 +53,41 @@ void BM_FrameOfFireworksPeak(benchmark::State& state)
 }
 // One second of frames: the dots stay near their peak.
 BENCHMARK(BM_FrameOfFireworksPeak)->ArgName("dots")->Arg(0)->Arg(1)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+// Every domino laid on a slot, then all of them sent home again and again.
+void BM_FrameOf18DominoesGoingHome(benchmark::State& state)
+{
+    Driver d({QSize(1920, 1080), 12, QStringLiteral("Linux")});
+    d.start();
+    d.click(QStringLiteral("menuApp.bt06"));
+    d.advance(1000);
+    d.click(QStringLiteral("md.bt06"));
+    d.advance(1000);
+    d.click(QStringLiteral("menu.t3"));
+    d.click(QStringLiteral("menu.validation.btValider"));
+    d.advance(1700);
+    auto* ex = qobject_cast<Exercise67*>(d.scene.exercice());
+    if (!ex || ex->dominoArray().size() != 18) {
+        state.SkipWithError("the domino chain did not start");
+        return;
+    }
+    for (View* dom : ex->dominoArray()) {
+        const QPointF to = ex->slot(dom->property("num").toInt() + 1)->scenePos();
+        d.pointerPress(dom->scenePos());
+        d.pointerMove(to);
+        d.pointerRelease(to);
+        d.advance(700);
+    }
+    d.view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    QCoreApplication::processEvents();
+    int frame = 0;
+    for (auto _ : state) {
+        if (state.range(0) && frame++ % 30 == 0)  // half a second into each 1 s slide home, sent again
+            d.click(QStringLiteral("bandeau.btReplace"));
+        d.platform->clock.advance(Clock::frameMs);
+        d.view.viewport()->repaint();
+    }
+}
+BENCHMARK(BM_FrameOf18DominoesGoingHome)->ArgName("moving")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -263,7 +263,7 @@ View* bandeauExo67()
 // The check button, centred on its origin.
 View* btValide()
 {
-    return Kit::centred(Kit::iconButton(QStringLiteral("btValide"), QStringLiteral("Vérifier"), QSizeF(380, 120),
+    return Kit::centred(Kit::iconButton(QStringLiteral("btValide"), QStringLiteral("Vérifier"), QSizeF(520, 160),
                                         Palette::green, [](Shape& s, double d) { Kit::iconCheck(s, d, Palette::white); }));
 }
 

@@ -8,6 +8,8 @@
 #include "views/Palette.h"
 #include "views/ViewFactory.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace {
@@ -23,6 +25,27 @@ void tintButton(ScenePrincipale& scene, View* b, const QColor& fond, const QColo
     }
     scene.tweens().to(b->child(u"fond"), seconds).tint(fond);
     scene.tweens().to(b->child(u"val"), seconds).tint(val);
+}
+
+// A domino moves as one picture of itself, drawn once at twice its size on a slot: its texts
+// and shapes stay, transparent, for what reads them.
+void figeDomino(View* domino, double scale)
+{
+    const QRectF b = domino->localBounds();
+    const double s = 2 * scale;
+    QImage img((b.size() * s).toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    p.scale(s, s);
+    p.translate(-b.topLeft());
+    domino->renderTree(&p);
+    p.end();
+    for (View* c : domino->childViews())
+        c->setAlpha(0);
+    auto* picture = domino->add(new Picture(img, QStringLiteral("rendu")));
+    picture->setScaleXY(1 / s);
+    picture->setPos(b.topLeft());
 }
 
 void setNumber(View* domino, QStringView field, int n)
@@ -240,6 +263,7 @@ void Exercise67::createDomino()
         } else {
             setNumber(d, u"deno3", shown.deno3);
         }
+        figeDomino(d, coeff_);
         d->setScaleXY(0.8 * coeff_);
         home_ = QSizeF(d->width(), d->height());
         d->setPos(W / 2, nbDominos < 15 ? H / 2 : H / 2 + 1.5 * home_.height());
@@ -367,7 +391,8 @@ void Exercise67::checkSituation()
     updateJaugeDomino();
     if (o.validation && !boutonActif_) {
         View* b = makeView(QStringLiteral("btValide"));
-        const double k = nbDominos > 14 ? 0.4 : 0.5;
+        // Drawn at a domino's scale: it grows with the track.
+        const double k = (nbDominos > 14 ? 0.4 : 0.5) * coeff_;
         b->setScaleXY(0);
         const QPointF c = piste_->pos();
         b->setPos(c.x(), nbDominos < 15 ? c.y() : c.y() + 0.075 * scene.largeurScene);
