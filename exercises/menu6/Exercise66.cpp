@@ -605,10 +605,7 @@ void Exercise66::unhookPlay()
 
 void Exercise66::quitterEnCoursExo66()
 {
-    disconnect(confirmLink_);
-    scene.compteurs->openConfirmQuit();
-    if (View* b = scene.confirmQuit ? scene.confirmQuit->child(u"btQuitter") : nullptr)
-        confirmLink_ = connect(b, &View::clicked, this, [this] { stopExo66(); });
+    scene.compteurs->openConfirmQuit(confirmLink_, this, [this] { stopExo66(); });
 }
 
 void Exercise66::stopExo66()

@@ -533,10 +533,7 @@ void Exercise67::quitterEnCoursExo67()
         fermetureExo();
         return;
     }
-    disconnect(confirmLink_);
-    scene.compteurs->openConfirmQuit();
-    if (View* b = scene.confirmQuit ? scene.confirmQuit->child(u"btQuitter") : nullptr)
-        confirmLink_ = connect(b, &View::clicked, this, [this] { stopExo67(); });
+    scene.compteurs->openConfirmQuit(confirmLink_, this, [this] { stopExo67(); });
 }
 
 void Exercise67::stopExo67()
