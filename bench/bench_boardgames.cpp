@@ -10,6 +10,21 @@
 
 namespace {
 
+// From the home screen to one of menu 6's games, a choice made on its panel (none: the
+// defaults) and validated.
+void openGame(Driver& d, const QString& game, const QString& option, const QString& validate)
+{
+    d.start();
+    d.click(QStringLiteral("menuApp.bt06"));
+    d.advance(1000);
+    d.click(game);
+    d.advance(1000);
+    if (!option.isEmpty())
+        d.click(option);
+    d.click(validate);
+    d.advance(1700);
+}
+
 // Plays right moves only, until the board is full.
 bool playReversi(Driver& d, Exercise66& ex)
 {
@@ -28,13 +43,7 @@ bool playReversi(Driver& d, Exercise66& ex)
 void BM_FrameOfFireworksPeak(benchmark::State& state)
 {
     Driver d({QSize(1920, 1080), 11, QStringLiteral("Linux")});
-    d.start();
-    d.click(QStringLiteral("menuApp.bt06"));
-    d.advance(1000);
-    d.click(QStringLiteral("md.bt07"));
-    d.advance(1000);
-    d.click(QStringLiteral("menu.btValider"));
-    d.advance(1200);
+    openGame(d, QStringLiteral("md.bt07"), {}, QStringLiteral("menu.btValider"));
     auto* ex = qobject_cast<Exercise66*>(d.scene.exercice());
     if (!ex || !playReversi(d, *ex)) {
         state.SkipWithError("the reversi did not reach its end");
@@ -58,14 +67,7 @@ BENCHMARK(BM_FrameOfFireworksPeak)->ArgName("dots")->Arg(0)->Arg(1)->Iterations(
 void BM_FrameOf18DominoesGoingHome(benchmark::State& state)
 {
     Driver d({QSize(1920, 1080), 12, QStringLiteral("Linux")});
-    d.start();
-    d.click(QStringLiteral("menuApp.bt06"));
-    d.advance(1000);
-    d.click(QStringLiteral("md.bt06"));
-    d.advance(1000);
-    d.click(QStringLiteral("menu.t3"));
-    d.click(QStringLiteral("menu.validation.btValider"));
-    d.advance(1700);
+    openGame(d, QStringLiteral("md.bt06"), QStringLiteral("menu.t3"), QStringLiteral("menu.validation.btValider"));
     auto* ex = qobject_cast<Exercise67*>(d.scene.exercice());
     if (!ex || ex->dominoArray().size() != 18) {
         state.SkipWithError("the domino chain did not start");

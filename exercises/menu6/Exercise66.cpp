@@ -559,28 +559,16 @@ void Exercise66::leaveEnd(bool redo)
 {
     disconnectAll(endLinks_);
     stopFireworksTimer();
-    if (redo)
-        effaceConfetis();
-    else
+    if (!redo) {
         removeConfetis();
-    for (View* v : {scene.fondTrans.data(), scene.finExo.data(), scene.affichage.data(), scene.activite.data(),
-                    scene.bandeau.data()})
-        fade(scene, v);
-    if (!redo)
-        fade(scene, scene.shapeMenu);
-    scene.tweens().to(scene.finExo, 0.3).alpha(0).onComplete([this, redo] {
-        scene.removeField(scene.finExo);
-        scene.removeField(scene.fondTrans);
-        scene.removeField(scene.btQuit);
-        scene.removeField(scene.affichage);
-        scene.removeField(scene.activite);
-        scene.removeField(scene.bandeau);
-        if (redo) {
-            setMenu66();
-            return;
-        }
-        scene.removeField(scene.shapeMenu);
-        scene.showScreen(2);
+        fadeOutGameToHome();
+        return;
+    }
+    effaceConfetis();
+    fadeGameViews();
+    scene.tweens().to(scene.finExo, 0.3).alpha(0).onComplete([this] {
+        removeGameViews();
+        setMenu66();
     });
 }
 
@@ -616,18 +604,31 @@ void Exercise66::stopExo66()
     fadeOutGameToHome();
 }
 
+// What the game put over the backdrop fades out together.
+void Exercise66::fadeGameViews()
+{
+    for (View* v : {scene.btQuit.data(), scene.affichage.data(), scene.activite.data(), scene.bandeau.data(),
+                    scene.finExo.data(), scene.fondTrans.data()})
+        fade(scene, v);
+}
+
+void Exercise66::removeGameViews()
+{
+    // The quit box may still be rising: nothing of the game stays.
+    scene.removeField(scene.confirmQuit);
+    scene.removeField(scene.fondTrans);
+    scene.removeField(scene.finExo);
+    scene.removeField(scene.btQuit);
+    scene.removeField(scene.affichage);
+    scene.removeField(scene.activite);
+    scene.removeField(scene.bandeau);
+}
+
 void Exercise66::fadeOutGameToHome()
 {
-    for (View* v : {scene.btQuit.data(), scene.affichage.data(), scene.activite.data(), scene.bandeau.data()})
-        fade(scene, v);
+    fadeGameViews();
     scene.tweens().to(scene.shapeMenu, 0.3).alpha(0).onComplete([this] {
-        // The quit box may still be rising: nothing of the game stays over the home screen.
-        scene.removeField(scene.confirmQuit);
-        scene.removeField(scene.fondTrans);
-        scene.removeField(scene.btQuit);
-        scene.removeField(scene.affichage);
-        scene.removeField(scene.activite);
-        scene.removeField(scene.bandeau);
+        removeGameViews();
         scene.removeField(scene.shapeMenu);
         scene.showScreen(2);
     });

@@ -102,6 +102,8 @@ private:
     void quitterEnCoursExo66();
     void stopExo66();
     void unhookPlay();
+    void fadeGameViews();
+    void removeGameViews();
     void fadeOutGameToHome();
     void disconnectAll(QList<QMetaObject::Connection>& links);
 

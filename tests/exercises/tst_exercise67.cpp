@@ -161,6 +161,13 @@ void TestExercise67::wonAtFirstTry()
     QCOMPARE(ex->statut(), QStringLiteral("gagne"));
     QCOMPARE(d.scene.finExo->objectName(), QStringLiteral("Clip_gagne"));
     QCOMPARE(d.text(QStringLiteral("finExo.duree")), d.text(QStringLiteral("bandeau.duree")));
+    if (button == 1) {  // left during the count-up, at once and without confirmation
+        QVERIFY(d.click(QStringLiteral("btQuit")));
+        QVERIFY(!d.scene.confirmQuit);
+        d.advance(1500);
+        scenario::verifyOnlyHomeLeft(d);
+        return;
+    }
     d.advance(2000);
     QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("100 %"));
     QCOMPARE(d.scene.nbQuestions, 100.0);
