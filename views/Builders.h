@@ -8,3 +8,4 @@ void registerResultCodeViews(ViewFactory& f);
 void registerServiceViews(ViewFactory& f);
 void registerHomeViews(ViewFactory& f);
 void registerMenu4Views(ViewFactory& f);
+void registerShuttleViews(ViewFactory& f);

@@ -15,6 +15,7 @@ ViewFactory::ViewFactory()
     registerServiceViews(*this);
     registerHomeViews(*this);
     registerMenu4Views(*this);
+    registerShuttleViews(*this);
 }
 
 View* ViewFactory::make(const QString& name) const
