@@ -1,5 +1,6 @@
 #include "exercises/Registry.h"
 
+#include "exercises/menu2/Exercise12.h"
 #include "exercises/menu2/Exercise13.h"
 #include "exercises/menu4/Exercise21.h"
 #include "shell/PendingExercise.h"
@@ -15,6 +16,7 @@ using Factory = std::unique_ptr<Exercise> (*)(ScenePrincipale&);
 const std::map<QString, Factory>& factories()
 {
     static const std::map<QString, Factory> table = {
+        {QStringLiteral("Ex.12"), make<Exercise12>},
         {QStringLiteral("Ex.13"), make<Exercise13>},
         {QStringLiteral("Ex.21"), make<Exercise21>},
     };

@@ -6,6 +6,7 @@
 #include <QMetaMethod>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QTouchEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -240,7 +241,8 @@ void View::setTint(const QColor& c, double amount)
     tintAmount_ = std::clamp(amount, 0.0, 1.0);
     update();
     // Children draw through this tint too.
-    std::vector<QGraphicsItem*> stack(childItems().begin(), childItems().end());
+    const QList<QGraphicsItem*> children = childItems();  // one list: begin and end of the same copy
+    std::vector<QGraphicsItem*> stack(children.begin(), children.end());
     while (!stack.empty()) {
         QGraphicsItem* it = stack.back();
         stack.pop_back();
@@ -420,8 +422,57 @@ QVariant View::itemChange(GraphicsItemChange change, const QVariant& value)
     return QGraphicsObject::itemChange(change, value);
 }
 
+void View::setTakesTouch(bool on)
+{
+    touch_ = on;
+    touchIds_.clear();
+    setAcceptTouchEvents(on);
+}
+
+bool View::sceneEvent(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (touch_) {
+            touchPoints(static_cast<QTouchEvent*>(e));
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QGraphicsObject::sceneEvent(e);
+}
+
+void View::touchPoints(QTouchEvent* e)
+{
+    e->accept();
+    if (e->type() == QEvent::TouchCancel) {
+        touchIds_.clear();
+        return;
+    }
+    QPointer<View> self(this);
+    for (const QEventPoint& p : e->points()) {
+        const bool inside = shape().contains(mapFromScene(p.scenePosition()));
+        if (p.state() == QEventPoint::Pressed && inside) {
+            touchIds_.push_back(p.id());
+        } else if (p.state() == QEventPoint::Released && std::erase(touchIds_, p.id()) && inside && isEnabled()) {
+            emit tapped(this);
+            if (!self)
+                return;
+        }
+    }
+}
+
 void View::mousePressEvent(QGraphicsSceneMouseEvent* e)
 {
+    if (touch_ && e->source() != Qt::MouseEventNotSynthesized) {
+        e->accept();  // the touch itself has been seen
+        return;
+    }
     if (!takesPresses() || e->button() != Qt::LeftButton) {
         e->ignore();
         return;
@@ -433,6 +484,8 @@ void View::mousePressEvent(QGraphicsSceneMouseEvent* e)
 
 void View::mouseReleaseEvent(QGraphicsSceneMouseEvent* e)
 {
+    if (touch_ && e->source() != Qt::MouseEventNotSynthesized)
+        return;
     QPointer<View> self(this);
     const bool inside = pressInside_ && shape().contains(e->pos());
     pressInside_ = false;

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QPointer>
 
+class QTouchEvent;
+
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -118,6 +120,11 @@ public:
     void setHitMargin(double m);
     // Whether a press on the view would be taken now.
     bool takesPresses() const;
+    // On: touch points reach this view itself, and each one lifted inside it emits `tapped`,
+    // even while other fingers are down elsewhere; the mouse events the system makes up from
+    // a touch then press and click nothing, so that one tap counts once.
+    void setTakesTouch(bool on);
+    bool takesTouch() const { return touch_; }
 
     // Something this view or a child draws has changed (text, state, tint): the shadow and
     // the cached bounds are made again.
@@ -134,6 +141,7 @@ signals:
     void pressed(View* v);
     void released(View* v);
     void clicked(View* v);
+    void tapped(View* v);
 
 protected:
     // The view's own drawing, in its own units.
@@ -143,8 +151,11 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
+    bool sceneEvent(QEvent* e) override;
 
 private:
+    void touchPoints(QTouchEvent* e);
+
     void applyTransform();
     void applyVisibility();
     void invalidateGeometry();
@@ -172,6 +183,8 @@ private:
     bool hand_ = false, mouseChildren_ = true, mouseOn_ = true, catches_ = false;
     double hitMargin_ = 0;
     bool pressInside_ = false;
+    bool touch_ = false;
+    std::vector<int> touchIds_;  // the points pressed inside, still down
 };
 
 // A vector drawing: filled and stroked paths in the view's own units.

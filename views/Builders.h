@@ -9,3 +9,4 @@ void registerServiceViews(ViewFactory& f);
 void registerHomeViews(ViewFactory& f);
 void registerMenu4Views(ViewFactory& f);
 void registerShuttleViews(ViewFactory& f);
+void registerPizzaViews(ViewFactory& f);

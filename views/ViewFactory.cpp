@@ -16,6 +16,7 @@ ViewFactory::ViewFactory()
     registerHomeViews(*this);
     registerMenu4Views(*this);
     registerShuttleViews(*this);
+    registerPizzaViews(*this);
 }
 
 View* ViewFactory::make(const QString& name) const

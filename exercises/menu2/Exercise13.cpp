@@ -1,6 +1,7 @@
 #include "exercises/menu2/Exercise13.h"
 
 #include "com/Toolkit/Toolkit.h"
+#include "exercises/menu2/StageFields.h"
 #include "platform/Explosion.h"
 #include "shell/ConfigServices.h"
 #include "shell/ScenePrincipale.h"
@@ -88,24 +89,14 @@ namespace {
 const QString kTitle = QStringLiteral("Ravud Udozudovi");
 constexpr double kProgressWidth = 238;
 constexpr double kTimerWidth = 288.4;
-
-View* topView(ScenePrincipale& scene, const QString& name)
-{
-    for (View* v : scene.stage.topViews())
-        if (v->name() == name)
-            return v;
-    return nullptr;
-}
 }  // namespace
 
 Exercise13::Exercise13(ScenePrincipale& scene) : Exercise(scene)
 {
-    for (const auto& [field, name] : {std::pair{"clip1", "Ship2"}, std::pair{"clip2", "Ship1"}})
-        scene.registerViewField(QString::fromLatin1(field), [&scene, n = QString::fromLatin1(name)] { return topView(scene, n); });
-    for (int i = 0; i < 10; ++i) {
-        const QString n = QStringLiteral("navette%1").arg(i);
-        scene.registerViewField(n, [&scene, n] { return topView(scene, n); });
-    }
+    registerStageField(scene, QStringLiteral("clip1"), QStringLiteral("Ship2"));
+    registerStageField(scene, QStringLiteral("clip2"), QStringLiteral("Ship1"));
+    for (int i = 0; i < 10; ++i)
+        registerStageField(scene, QStringLiteral("navette%1").arg(i), QStringLiteral("navette%1").arg(i));
 }
 
 Exercise13::~Exercise13()

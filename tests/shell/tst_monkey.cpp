@@ -25,6 +25,8 @@ void TestMonkey::restlessPupil_data()
     QTest::newRow("roaming, 21:9") << QSize(2560, 1080) << quint32(3) << 0;
     QTest::newRow("exercise 21, 4:3") << QSize(1024, 768) << quint32(4) << 10;
     QTest::newRow("exercise 21, 21:9") << QSize(2560, 1080) << quint32(5) << 10;
+    QTest::newRow("pizza duel, 16:10") << QSize(1280, 800) << quint32(8) << 6;
+    QTest::newRow("pizza duel, 21:9") << QSize(2560, 1080) << quint32(9) << 6;
     QTest::newRow("shuttles, 4:3") << QSize(1024, 768) << quint32(6) << 7;
     QTest::newRow("shuttles, 21:9") << QSize(2560, 1080) << quint32(7) << 7;
 }
