@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int spriteSize = 128;
+constexpr int spriteSize = 256;
 
 QImage radial(std::initializer_list<std::pair<double, QColor>> stops)
 {
@@ -38,7 +38,8 @@ QImage burn()
     p.setBrush(QColor(15, 10, 8, 90));
     for (int k = 0; k < 9; ++k) {
         const double a = k * 2 * M_PI / 9, r = spriteSize * (0.28 + 0.06 * (k % 3));
-        p.drawEllipse(QPointF(spriteSize / 2.0 + r * std::cos(a), spriteSize / 2.0 + r * std::sin(a)), 9.0, 9.0);
+        p.drawEllipse(QPointF(spriteSize / 2.0 + r * std::cos(a), spriteSize / 2.0 + r * std::sin(a)), spriteSize / 14.0,
+                      spriteSize / 14.0);
     }
     return img;
 }
@@ -62,8 +63,13 @@ Explosion::Explosion(View* host, Clock& clock) : QObject(host), host_(host), clo
 void Explosion::add(Sprite s, const QPointF& at, double scale, const Particle& motion, double alpha)
 {
     auto* pic = new Picture(sprite(s), QStringLiteral("particule"));
-    // Each particle changes every frame: a device cache would be drawn twice.
-    pic->setCacheMode(QGraphicsItem::NoCache);
+    // A moving particle changes every frame: a device cache would be drawn twice. The burn
+    // mark never changes and keeps its cache.
+    if (!motion.stays)
+        pic->setCacheMode(QGraphicsItem::NoCache);
+    // Soft gradients drawn no larger than the sprite: plain sampling shows no steps, at a
+    // fraction of the cost of smooth sampling.
+    pic->setSmooth(false);
     pic->setMouseEnabled(false);
     host_->add(pic);
     pic->setScaleXY(scale);
@@ -79,16 +85,18 @@ Explosion* Explosion::start(View* host, const QPointF& at, double size, Clock& c
     if (!host)
         return nullptr;
     auto* e = new Explosion(host, clock);
+    // The host's bounds now change every frame: a cached picture of it would be made anew each time.
+    host->setCacheMode(QGraphicsItem::NoCache);
     const double unit = size / spriteSize;
     auto rnd = [&random](double a, double b) { return a + (b - a) * random.next(); };
-    e->add(Sprite::Burn, at, 0.9 * unit, Particle{{}, {}, 0, 0, 0, true}, 1);
-    e->add(Sprite::Fireball, at, 0.5 * unit, Particle{{}, {}, 1.6, 1.4, 0, false}, 1);
-    for (int k = 0; k < 18; ++k) {
+    e->add(Sprite::Burn, at, 0.6 * unit, Particle{{}, {}, 0, 0, 0, true}, 1);
+    e->add(Sprite::Fireball, at, 0.45 * unit, Particle{{}, {}, 0.8, 1.4, 0, false}, 1);
+    for (int k = 0; k < 12; ++k) {
         const double a = rnd(0, 2 * M_PI), speed = rnd(0.4, 1.3) * size;
         e->add(Sprite::Spark, at, rnd(0.15, 0.3) * unit,
                Particle{{}, QPointF(std::cos(a), std::sin(a)) * speed, rnd(0.1, 0.5), rnd(1.2, 2.2), rnd(0, 120), false}, 1);
     }
-    e->add(Sprite::Flash, at, 1.2 * unit, Particle{{}, {}, 2.5, 4, 0, false}, 1);
+    e->add(Sprite::Flash, at, 0.7 * unit, Particle{{}, {}, 1.0, 5, 0, false}, 1);
     e->last_ = clock.now();
     e->frame_ = clock.onFrame(e, [e] { e->step(e->clock_.now() - e->last_); });
     return e;

@@ -1,6 +1,7 @@
 #include "platform/Stage.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QPixmapCache>
 
 Stage::Stage(Clock& clock, Tweens& tweens, QSizeF size, QObject* parent)
     : QGraphicsScene(parent), clock_(clock), tweens_(tweens)
@@ -8,6 +9,11 @@ Stage::Stage(Clock& clock, Tweens& tweens, QSizeF size, QObject* parent)
     setSceneRect(QRectF(QPointF(0, 0), size));
     setItemIndexMethod(QGraphicsScene::NoIndex);  // most views move
     setBackgroundBrush(QColor(0xF6, 0xF6, 0xF8));
+    // Every view's device cache lives in Qt's one pixmap cache: at its default 10 MB a
+    // full-stage backdrop and a dashboard at 1920x1080 already push each other out, and the
+    // backdrop is drawn again every frame. Room for several full stages of 32-bit pixels.
+    const qsizetype stageKb = qsizetype(size.width() * size.height() * 4 / 1024);
+    QPixmapCache::setCacheLimit(int(std::max<qsizetype>(QPixmapCache::cacheLimit(), 6 * stageKb)));
 }
 
 void Stage::addView(View* v)

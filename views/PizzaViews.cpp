@@ -152,7 +152,7 @@ void iconRedo(Shape& s, double d, const QColor& c)
 
 View* btRefaire()
 {
-    return Kit::centred(Kit::roundButton(QStringLiteral("BtRefaire"), 100, Palette::green,
+    return Kit::centred(Kit::roundButton(QStringLiteral("BtRefaire"), 100, Palette::orange,
                                          [](Shape& s, double d) { iconRedo(s, d, Palette::white); }));
 }
 

@@ -389,7 +389,10 @@ void Exercise13::exploseNavette(int i)
     View* v = navettes_[size_t(i)].view;
     if (!v)
         return;
-    Explosion::start(v, QPointF(0, 0), 320, scene.clock(), scene.random());
+    // No longer a click target: the burst's particles need not make its hit area anew
+    // each time one moves.
+    v->setMouseChildren(true);
+    Explosion::start(v, QPointF(0, 0), 240, scene.clock(), scene.random());
     scene.tweens().to(v, 1.0).alpha(0);
     scene.playSound(QStringLiteral("Boum"));
 }

@@ -305,6 +305,8 @@ void TestExercise12::duelByMouse()
     QCOMPARE(second->x(), 0.25 * d.scene.largeurScene);
     QCOMPARE(second->rotationDeg(), 90.0);
     QCOMPARE(d.find(QStringLiteral("score1.p10"))->alpha(), 1.0);
+    QCOMPARE(d.find(QStringLiteral("btAgain"))->alpha(), 1.0);
+    QCOMPARE(d.find(QStringLiteral("btQuit"))->y(), d.scene.hauteurScene / 2 - 0.7 * d.find(QStringLiteral("btQuit"))->height());
     QVERIFY(!d.click(QStringLiteral("zone1.f1")));
 
     // Redo: a new countdown at 0 points, no panel.
