@@ -15,6 +15,16 @@ void paintFrame(Driver& d)
     d.view.viewport()->repaint();
 }
 
+// From home into a game of menu 2 (its button in the menu panel), then as the pupil starts it.
+void openGame(Driver& d, const QString& button)
+{
+    d.start();
+    d.click(QStringLiteral("menuApp.bt02"));
+    d.advance(800);
+    d.click(QStringLiteral("md.") + button);
+    d.advance(800);
+}
+
 void prepare(Driver& d)
 {
     d.view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
@@ -24,11 +34,7 @@ void prepare(Driver& d)
 void BM_TenShuttlesExploding(benchmark::State& state)
 {
     Driver d({QSize(1920, 1080), 7, QStringLiteral("Linux")});
-    d.start();
-    d.click(QStringLiteral("menuApp.bt02"));
-    d.advance(800);
-    d.click(QStringLiteral("md.bt03"));
-    d.advance(800);
+    openGame(d, QStringLiteral("bt03"));
     d.click(QStringLiteral("menu.boxNiveaux.n3"));
     d.click(QStringLiteral("menu.btValider"));
     d.advance(4000);  // the dashboard in, the ten shuttles faded in
@@ -57,11 +63,7 @@ BENCHMARK(BM_TenShuttlesExploding)->ArgName("bursts")->Arg(0)->Arg(1)->Unit(benc
 void BM_DuelCardsGrowing(benchmark::State& state)
 {
     Driver d({QSize(1920, 1080), 7, QStringLiteral("Linux")});
-    d.start();
-    d.click(QStringLiteral("menuApp.bt02"));
-    d.advance(800);
-    d.click(QStringLiteral("md.bt02"));
-    d.advance(800);
+    openGame(d, QStringLiteral("bt02"));
     d.click(QStringLiteral("menu.btValider"));
     d.advance(6200);  // the countdown, then the first pizza
     prepare(d);

@@ -2,7 +2,6 @@
 #include "support/Driver.h"
 #include "views/Palette.h"
 
-#include <QDir>
 #include <QTest>
 
 #include <algorithm>
@@ -39,16 +38,9 @@ private:
     static QString cardText(Driver& d, int zone, int k);
     static int findCard(Driver& d, int zone, bool right);
     static QStringList zoneTexts(Driver& d, int zone);
-    static void shoot(Driver& d, const QString& name);
     static void verifyOnlyHome(Driver& d);
 };
 
-void TestExercise12::shoot(Driver& d, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("VELMIRA_SHOTS");
-    if (!dir.isEmpty())
-        d.shoot(QDir(dir).filePath(QStringLiteral("%1-%2x%3.png").arg(name).arg(d.scene.largeurScene).arg(d.scene.hauteurScene)));
-}
 
 void TestExercise12::judgement_data()
 {
@@ -178,7 +170,7 @@ void TestExercise12::enter(Driver& d)
     QCOMPARE(d.scene.screen(), 6);
     QCOMPARE(d.scene.idExo, QStringLiteral("Ex.12"));
     QVERIFY(d.scene.background2);
-    shoot(d, QStringLiteral("12-panel"));
+    d.shootIfAsked(QStringLiteral("12-panel"));
     QVERIFY(d.click(QStringLiteral("menu.btValider")));
     d.advance(520);
     QVERIFY(!d.scene.menu && !d.scene.background2);
@@ -238,7 +230,7 @@ void TestExercise12::duelByMouse()
     enter(d);
     // Play starts once, 5.5 s after the game.
     d.advance(2500);
-    shoot(d, QStringLiteral("12-countdown"));
+    d.shootIfAsked(QStringLiteral("12-countdown"));
     d.advance(2960);
     Exercise12* g = game(d);
     QCOMPARE(g->count, 0);
@@ -249,7 +241,7 @@ void TestExercise12::duelByMouse()
     QVERIFY(!d.find(QStringLiteral("wait1")) && !d.find(QStringLiteral("wait2")));
     d.advance(1200);
     QCOMPARE(g->count, 1);
-    shoot(d, QStringLiteral("12-duel"));
+    d.shootIfAsked(QStringLiteral("12-duel"));
 
     // Exactly n parts are gone.
     int gone = 0;
@@ -296,7 +288,7 @@ void TestExercise12::duelByMouse()
 
     // The final screen: the winner's cup on their (right) side.
     d.advance(600);
-    shoot(d, QStringLiteral("12-final"));
+    d.shootIfAsked(QStringLiteral("12-final"));
     View* first = d.find(QStringLiteral("clip1"));
     View* second = d.find(QStringLiteral("clip2"));
     QVERIFY(first && second);

@@ -2,7 +2,6 @@
 #include "shell/HomeScreen.h"
 #include "support/Driver.h"
 
-#include <QDir>
 #include <QTest>
 
 #include <algorithm>
@@ -45,17 +44,9 @@ private:
     static Frac shown(Driver& d);
     // A shuttle still listening, equal (or not) to the target shown; -1 if none.
     static int shuttle(Driver& d, bool right, const std::set<int>& hit);
-    static void shoot(Driver& d, const QString& name);
     static void verifyOnlyHome(Driver& d);
 };
 
-void TestExercise13::shoot(Driver& d, const QString& name)
-{
-    // Renders to look at, when asked for.
-    const QString dir = qEnvironmentVariable("VELMIRA_SHOTS");
-    if (!dir.isEmpty())
-        d.shoot(QDir(dir).filePath(QStringLiteral("%1-%2x%3.png").arg(name).arg(d.scene.largeurScene).arg(d.scene.hauteurScene)));
-}
 
 void TestExercise13::poolsOverManySeeds_data()
 {
@@ -220,7 +211,7 @@ void TestExercise13::startLevel(Driver& d, int level)
     d.advance(800);
     QCOMPARE(d.scene.screen(), 7);
     QCOMPARE(d.scene.idExo, QStringLiteral("Ex.13"));
-    shoot(d, QStringLiteral("13-level-screen"));
+    d.shootIfAsked(QStringLiteral("13-level-screen"));
     QVERIFY(d.click(QStringLiteral("menu.boxNiveaux.n%1").arg(level)));
     d.advance(400);
     QCOMPARE(d.text(QStringLiteral("menu.txt_infoNiveau")), d.scene.arrayInfoNiveau.value(level - 1));
@@ -296,7 +287,7 @@ void TestExercise13::wonAtLevel1ThenRedoThenHome()
     Driver d({QSize(1024, 768), 5, QStringLiteral("Linux")});
     startLevel(d, 1);
     waitLoaded(d);
-    shoot(d, QStringLiteral("13-level1"));
+    d.shootIfAsked(QStringLiteral("13-level1"));
     Exercise13* g = game(d);
     // Level 1 shows the targets as drawn.
     QCOMPARE(shown(d), g->arrayF_shuffle[0]);
@@ -316,7 +307,7 @@ void TestExercise13::wonAtLevel1ThenRedoThenHome()
     QVERIFY(d.scene.finExo);
     QCOMPARE(d.state(QStringLiteral("finExo")), 2);
     d.advance(400);
-    shoot(d, QStringLiteral("13-won"));
+    d.shootIfAsked(QStringLiteral("13-won"));
     QVERIFY(d.visible(QStringLiteral("finExo.btRefaire")));
 
     // Redo: the level screen again over the same sky, with its title.
@@ -370,7 +361,7 @@ void TestExercise13::bothHalvesDuringOneFlight()
         QCOMPARE(d.state(QStringLiteral("finExo")), 2);
         if (seed == 3u) {
             d.advance(400);
-            shoot(d, QStringLiteral("13-level2-won"));
+            d.shootIfAsked(QStringLiteral("13-level2-won"));
         }
     }
 }
@@ -386,7 +377,7 @@ void TestExercise13::countdownPausedResumedFresh()
     d.advance(1000);
     QCOMPARE(g->repeat, 56);
     QCOMPARE(jauge->scaleX(), 56 / 60.0);
-    shoot(d, QStringLiteral("13-level3"));
+    d.shootIfAsked(QStringLiteral("13-level3"));
 
     // A wrong click pauses it, then it resumes where it was.
     std::set<int> hit;
@@ -441,7 +432,7 @@ void TestExercise13::timeOutExplodesOneByOne()
     QCOMPARE(particles(2), 0);
     d.advance(350 * 8 + 20);
     QVERIFY(particles(9) > 0);
-    shoot(d, QStringLiteral("13-explosion"));
+    d.shootIfAsked(QStringLiteral("13-explosion"));
     QVERIFY(!d.scene.finExo);
     d.advance(350);
     QVERIFY(d.scene.finExo);
@@ -450,7 +441,7 @@ void TestExercise13::timeOutExplodesOneByOne()
     // The shuttles have faded out: each burst has stopped and left its burn mark alone.
     QCOMPARE(particles(9), 1);
     QCOMPARE(d.frameCallbacks(), 0);
-    shoot(d, QStringLiteral("13-lost"));
+    d.shootIfAsked(QStringLiteral("13-lost"));
 }
 
 void TestExercise13::thirdErrorDuringFlightOpensOnePanel()

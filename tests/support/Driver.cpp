@@ -303,6 +303,15 @@ QImage Driver::render() const
 
 bool Driver::shoot(const QString& file) const { return render().save(file); }
 
+void Driver::shootIfAsked(const QString& name) const
+{
+    const QString dir = qEnvironmentVariable("VELMIRA_SHOTS");
+    if (dir.isEmpty())
+        return;
+    const QSize size = scene.stage.size().toSize();
+    shoot(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(size.width()).arg(size.height()));
+}
+
 int Driver::tweensRunning() const { return platform->tweens.active(); }
 int Driver::callsPending() const { return platform->clock.pendingCalls(); }
 int Driver::frameCallbacks() const { return platform->clock.frameCallbacks(); }

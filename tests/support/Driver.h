@@ -65,6 +65,9 @@ public:
 
     QImage render() const;
     bool shoot(const QString& file) const;
+    // Renders to $VELMIRA_SHOTS/<name>-<width>x<height>.png when that variable names a folder:
+    // the screens of a scenario, to look at.
+    void shootIfAsked(const QString& name) const;
 
     QString error() const { return error_; }
 
