@@ -297,6 +297,8 @@ void Exercise12::afficheFracPizza(int z)
         const ex12::Card& value = cards[size_t(k - 1)];
         c->setMouseChildren(false);
         c->setHandCursor(true);
+        // A finger put down before the cards were dealt anew taps nothing when it lifts.
+        c->setTakesTouch(true);
         auto* numT = c->childAs<TextField>(u"num");
         auto* denoT = c->childAs<TextField>(u"deno");
         View* trait = c->child(u"trait");
@@ -325,7 +327,6 @@ void Exercise12::armCards(int z)
 {
     for (int k = 1; k <= 5; ++k) {
         View* c = card(z, k);
-        c->setTakesTouch(true);
         cardLinks_ << connect(c, &View::clicked, this, &Exercise12::touchPizza);
         cardLinks_ << connect(c, &View::tapped, this, &Exercise12::touchPizza);
     }

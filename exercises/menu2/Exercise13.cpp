@@ -465,8 +465,8 @@ void Exercise13::afficheFenFin13(bool won)
     scene.finExo = fin;
     scene.tweens().to(fin, 0.3).alpha(1);
     scene.playSound(won ? QStringLiteral("Win01") : QStringLiteral("Fail01"));
-    links_ << connect(fin->child(u"btQuitter"), &View::clicked, this, [this] { leaveEnd(false); });
-    links_ << connect(fin->child(u"btRefaire"), &View::clicked, this, [this] { leaveEnd(true); });
+    links_ << connect(fin->child(u"btQuitter"), &View::clicked, this, [this] { quitter13(); });
+    links_ << connect(fin->child(u"btRefaire"), &View::clicked, this, [this] { refaire13(); });
 }
 
 void Exercise13::finJeu13()

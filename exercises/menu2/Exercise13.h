@@ -100,6 +100,10 @@ private:
     void releaseTimer();
     void afficheFenFin13(bool won);
     void finJeu13();
+    void quitter13() { leaveEnd(false); }
+    void refaire13() { leaveEnd(true); }
+    // Both end-panel buttons: the clean-up, the panel, dashboard and ship fading out; then
+    // home, or the level screen again over the same sky.
     void leaveEnd(bool redo);
     void setJauge(const QString& path, double width);
 

@@ -219,14 +219,16 @@ void TestExercise12::verifyOnlyHome(Driver& d)
 void TestExercise12::duelByMouse_data()
 {
     QTest::addColumn<QString>("os");
-    QTest::newRow("Linux") << QStringLiteral("Linux");
-    QTest::newRow("Windows") << QStringLiteral("Windows 11");
+    QTest::addColumn<QSize>("stage");
+    QTest::newRow("Linux, 4:3") << QStringLiteral("Linux") << QSize(1024, 768);
+    QTest::newRow("Windows, 21:9") << QStringLiteral("Windows 11") << QSize(2560, 1080);
 }
 
 void TestExercise12::duelByMouse()
 {
     QFETCH(QString, os);
-    Driver d({QSize(1024, 768), 3, os});
+    QFETCH(QSize, stage);
+    Driver d({stage, 3, os});
     enter(d);
     // Play starts once, 5.5 s after the game.
     d.advance(2500);
@@ -325,6 +327,7 @@ void TestExercise12::duelByTouch()
 {
     QFETCH(QString, os);
     Driver d({QSize(1280, 800), 8, os});
+    d.shootIfAsked(QStringLiteral("12-touch-start"));
     enter(d);
     d.advance(5520);
     Exercise12* g = game(d);
@@ -363,6 +366,8 @@ void TestExercise12::duelByTouch()
     QCOMPARE(d.find(QStringLiteral("clip1"))->x(), 0.25 * d.scene.largeurScene);
     QCOMPARE(d.find(QStringLiteral("clip1"))->rotationDeg(), 90.0);
     QCOMPARE(d.find(QStringLiteral("clip2"))->x(), 0.75 * d.scene.largeurScene);
+    d.advance(600);
+    d.shootIfAsked(QStringLiteral("12-final-left"));
     // The quit button, moved up, now leads home.
     QVERIFY(tap(d, QStringLiteral("btQuit")));
     verifyOnlyHome(d);

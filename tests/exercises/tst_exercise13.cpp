@@ -34,6 +34,7 @@ private slots:
     void countdownPausedResumedFresh();
     void timeOutExplodesOneByOne();
     void thirdErrorDuringFlightOpensOnePanel();
+    void wonAtLevel3ReleasesTheTimer();
     void leftThroughTheEndPanel_data();
     void leftThroughTheEndPanel();
 
@@ -469,6 +470,27 @@ void TestExercise13::thirdErrorDuringFlightOpensOnePanel()
         panels += n == QLatin1String("Fin13");
     QCOMPARE(panels, 1);
     QCOMPARE(d.state(QStringLiteral("finExo")), 1);
+}
+
+void TestExercise13::wonAtLevel3ReleasesTheTimer()
+{
+    Driver d({QSize(1280, 800), 12, QStringLiteral("Linux")});
+    startLevel(d, 3);
+    waitLoaded(d);
+    Exercise13* g = game(d);
+    std::set<int> hit;
+    while (g->countNavettes < g->maxNavettes) {
+        const int i = shuttle(d, true, hit);
+        QVERIFY(i >= 0);
+        QVERIFY(d.click(QStringLiteral("navette%1").arg(i)));
+        hit.insert(i);
+        d.advance(1100);
+        QCOMPARE(d.scene.myTimer != nullptr, g->countNavettes < g->maxNavettes);
+    }
+    QCOMPARE(d.state(QStringLiteral("finExo")), 2);
+    d.advance(20000);  // no countdown left to run out
+    QCOMPARE(d.state(QStringLiteral("finExo")), 2);
+    QCOMPARE(d.callsPending(), 0);
 }
 
 void TestExercise13::leftThroughTheEndPanel_data()
