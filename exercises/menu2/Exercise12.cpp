@@ -106,8 +106,6 @@ Exercise12::Exercise12(ScenePrincipale& scene) : Exercise(scene)
                             [&scene] { return scene.activite ? scene.activite->child(u"pizza") : nullptr; });
 }
 
-Exercise12::~Exercise12() = default;
-
 View* Exercise12::card(int z, int k) const
 {
     View* v = zone(z);

@@ -44,7 +44,6 @@ class Exercise12 : public Exercise {
     Q_OBJECT
 public:
     explicit Exercise12(ScenePrincipale& scene);
-    ~Exercise12() override;
 
     void setMenu() override { setMenu12(); }
 

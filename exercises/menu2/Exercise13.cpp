@@ -99,12 +99,6 @@ Exercise13::Exercise13(ScenePrincipale& scene) : Exercise(scene)
         registerStageField(scene, QStringLiteral("navette%1").arg(i), QStringLiteral("navette%1").arg(i));
 }
 
-Exercise13::~Exercise13()
-{
-    if (scene.myTimer && scene.myTimer->parent() == this)
-        delete scene.myTimer.data();
-}
-
 View* Exercise13::navette(int i) const
 {
     return i >= 0 && i < int(navettes_.size()) ? navettes_[size_t(i)].view.data() : nullptr;

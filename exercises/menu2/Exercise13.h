@@ -56,7 +56,6 @@ class Exercise13 : public Exercise {
     Q_OBJECT
 public:
     explicit Exercise13(ScenePrincipale& scene);
-    ~Exercise13() override;
 
     void setMenu() override { setMenu13(); }
 

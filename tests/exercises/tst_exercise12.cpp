@@ -391,16 +391,20 @@ void TestExercise12::quitLeavesNothingPending()
     QVERIFY(d.click(QStringLiteral("btQuit")));
     d.advance(300);
     QVERIFY(d.visible(QStringLiteral("confirmQuit")));
+    QVERIFY(!d.click(QStringLiteral("zone2.f1")));  // under the veil
     // Under the box, a finger on a card counts for nothing.
     tap(d, QStringLiteral("zone2.f1"));
     QCOMPARE(g->score_2, 0);
+    // Quit before the next pizza comes (0.5 s), or with the tint on and its removal to come.
+    d.advance(right ? 0 : 1100);
+    View* zone1 = d.find(QStringLiteral("zone1"));
+    QCOMPARE(zone1->tintAmount(), right ? 0.0 : 1.0);
     QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     const int count = g->count;
-    d.advance(450);
+    d.advance(450);  // the views fade out
     QCOMPARE(g->count, count);  // no next pizza
-    QVERIFY(!d.scene.btQuit || !d.scene.btQuit->takesPresses());
-    QCOMPARE(d.find(QStringLiteral("zone1")) ? d.find(QStringLiteral("zone1"))->tintAmount() : 0.0,
-             right ? 0.0 : d.find(QStringLiteral("zone1"))->tintAmount());
+    QCOMPARE(zone1->tintAmount(), right ? 0.0 : 1.0);  // no tint coming off
+    QVERIFY(!d.scene.btQuit->takesPresses());
     verifyOnlyHome(d);
 }
 

@@ -93,13 +93,11 @@ void TestExercise13::poolsOverManySeeds()
                 QCOMPARE(perPool[int(p)], share);
         }
     }
-    size_t all = 0;
     std::set<std::pair<int, int>> every;
     for (const auto& pool : pools)
         for (const Frac& f : pool)
             every.insert({f.n, f.d});
-    all = every.size();
-    QCOMPARE(seen.size(), all);  // every fraction comes up
+    QCOMPARE(seen, every);  // every fraction comes up
 }
 
 void TestExercise13::targetDisplay_data()
