@@ -95,11 +95,14 @@ View* ship2()
         const QRectF r(-88 + (k - 1) * 62, -8, 52, 36);
         erreurs->add(Kit::card(QStringLiteral("off%1").arg(k), r.size(), deckLight, 12))->setPos(r.topLeft());
         // Error k shows from state k + 1 on.
-        std::initializer_list<int> states = k == 1 ? std::initializer_list<int>{2, 3, 4}
-                                            : k == 2 ? std::initializer_list<int>{3, 4}
-                                                     : std::initializer_list<int>{4};
-        erreurs->add(Kit::card(QStringLiteral("on%1").arg(k), r.size(), QColor(0xFF, 0x5A, 0x4A), 12), states)
-            ->setPos(r.topLeft());
+        Shape* on = Kit::card(QStringLiteral("on%1").arg(k), r.size(), QColor(0xFF, 0x5A, 0x4A), 12);
+        if (k == 1)
+            erreurs->add(on, {2, 3, 4});
+        else if (k == 2)
+            erreurs->add(on, {3, 4});
+        else
+            erreurs->add(on, {4});
+        on->setPos(r.topLeft());
     }
     erreurs->setStateCount(4);
     erreurs->setPos(411, -18);
