@@ -78,6 +78,11 @@ View* carte(const QString& name)
     trait->setPos(-40, 8);
     auto* deno = c->add(Kit::label(QStringLiteral("deno"), QString(), 60, Palette::band));
     deno->setPos(0, 16);
+    // Cards grow and shrink at every pizza inside a turned zone: a picture of each part made
+    // once in its own units is only scaled then, where a device picture would be drawn anew
+    // at every frame of the growth.
+    for (View* part : c->childViews())
+        part->setCacheMode(QGraphicsItem::ItemCoordinateCache);
     c->setScaleXY(0);
     return c;
 }
