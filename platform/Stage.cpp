@@ -3,17 +3,19 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPixmapCache>
 
+#include <algorithm>
+
 Stage::Stage(Clock& clock, Tweens& tweens, QSizeF size, QObject* parent)
     : QGraphicsScene(parent), clock_(clock), tweens_(tweens)
 {
     setSceneRect(QRectF(QPointF(0, 0), size));
     setItemIndexMethod(QGraphicsScene::NoIndex);  // most views move
     setBackgroundBrush(QColor(0xF6, 0xF6, 0xF8));
-    // Every view's device cache lives in Qt's one pixmap cache: at its default 10 MB a
-    // full-stage backdrop and a dashboard at 1920x1080 already push each other out, and the
-    // backdrop is drawn again every frame. Room for several full stages of 32-bit pixels.
-    const qsizetype stageKb = qsizetype(size.width() * size.height() * 4 / 1024);
-    QPixmapCache::setCacheLimit(int(std::max<qsizetype>(QPixmapCache::cacheLimit(), 6 * stageKb)));
+    // Every view keeps its drawing as a device pixmap. A work view and the bands over it already
+    // need more than Qt's 10 MB at full HD: past the limit the pixmaps evict one another and each
+    // frame draws every view again. Room for eight stages of pictures, in kB.
+    const int stageKb = int(size.width() * size.height() * 4 / 1024);
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 8 * stageKb));
 }
 
 void Stage::addView(View* v)

@@ -241,7 +241,7 @@ void View::setTint(const QColor& c, double amount)
     tintAmount_ = std::clamp(amount, 0.0, 1.0);
     update();
     // Children draw through this tint too.
-    const QList<QGraphicsItem*> children = childItems();  // one list: begin and end of the same copy
+    const QList<QGraphicsItem*> children = childItems();  // one list: both iterators from it
     std::vector<QGraphicsItem*> stack(children.begin(), children.end());
     while (!stack.empty()) {
         QGraphicsItem* it = stack.back();
@@ -429,22 +429,22 @@ void View::setTakesTouch(bool on)
     setAcceptTouchEvents(on);
 }
 
-bool View::sceneEvent(QEvent* e)
+bool View::sceneEvent(QEvent* e) { return touchEvent(e) || QGraphicsObject::sceneEvent(e); }
+
+bool View::touchEvent(QEvent* e)
 {
     switch (e->type()) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
-        if (touch_) {
-            touchPoints(static_cast<QTouchEvent*>(e));
-            return true;
-        }
-        break;
+        if (!touch_)
+            return false;
+        touchPoints(static_cast<QTouchEvent*>(e));
+        return true;
     default:
-        break;
+        return false;
     }
-    return QGraphicsObject::sceneEvent(e);
 }
 
 void View::touchPoints(QTouchEvent* e)

@@ -154,6 +154,8 @@ protected:
     bool sceneEvent(QEvent* e) override;
 
 private:
+    // Touch points for a view that takes them: true when the event was one.
+    bool touchEvent(QEvent* e);
     void touchPoints(QTouchEvent* e);
 
     void applyTransform();
