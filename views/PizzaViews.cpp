@@ -92,9 +92,14 @@ View* carte(const QString& name)
 View* zoneJoueur()
 {
     auto* v = new View;
-    v->add(Kit::card(QStringLiteral("fond"), QSizeF(1000, 270), QColor(0xFF, 0xFF, 0xFF, 90), 40))->setPos(-500, 60);
+    // Zones are turned: a large plain shape fills faster than its turned picture is drawn.
+    View* fond = v->add(Kit::card(QStringLiteral("fond"), QSizeF(1000, 270), QColor(0xFF, 0xFF, 0xFF, 90), 40));
+    fond->setPos(-500, 60);
+    fond->setCacheMode(QGraphicsItem::NoCache);
     // The band under the dish keeps the zone's size without drawing anything.
-    v->add(Kit::card(QStringLiteral("marge"), QSizeF(1000, 390), QColor(0, 0, 0, 0), 0))->setPos(-500, -330);
+    View* marge = v->add(Kit::card(QStringLiteral("marge"), QSizeF(1000, 390), QColor(0, 0, 0, 0), 0));
+    marge->setPos(-500, -330);
+    marge->setFlag(QGraphicsItem::ItemHasNoContents);
     for (int k = 1; k <= 5; ++k)
         v->add(carte(QStringLiteral("f%1").arg(k)))->setPos(-400 + (k - 1) * 200, 192);
     return v;
@@ -105,7 +110,9 @@ View* zoneJoueur()
 View* scorePanel()
 {
     auto* v = new View;
-    v->add(Kit::card(QStringLiteral("fond"), QSizeF(1000, 240), QColor(0x6E, 0x8C, 0x45), 50))->setPos(-500, -120);
+    View* fond = v->add(Kit::card(QStringLiteral("fond"), QSizeF(1000, 240), QColor(0x6E, 0x8C, 0x45), 50));
+    fond->setPos(-500, -120);
+    fond->setCacheMode(QGraphicsItem::NoCache);  // turned with its panel: filled, not a turned picture
     auto* consigne = v->add(Kit::label(QStringLiteral("consigne"), QStringLiteral("Touche la fraction de pizza qui a disparu !"),
                                        30, Palette::white, QSizeF(900, 44)));
     consigne->setPos(-450, -112);
