@@ -91,7 +91,7 @@ Explosion* Explosion::start(View* host, const QPointF& at, double size, Clock& c
     auto rnd = [&random](double a, double b) { return a + (b - a) * random.next(); };
     e->add(Sprite::Burn, at, 0.6 * unit, Particle{{}, {}, 0, 0, 0, true}, 1);
     e->add(Sprite::Fireball, at, 0.45 * unit, Particle{{}, {}, 0.8, 1.4, 0, false}, 1);
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < 10; ++k) {
         const double a = rnd(0, 2 * M_PI), speed = rnd(0.4, 1.3) * size;
         e->add(Sprite::Spark, at, rnd(0.15, 0.3) * unit,
                Particle{{}, QPointF(std::cos(a), std::sin(a)) * speed, rnd(0.1, 0.5), rnd(1.2, 2.2), rnd(0, 120), false}, 1);
