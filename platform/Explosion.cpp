@@ -144,6 +144,9 @@ void Explosion::step(double dtMs)
         v->setAlpha(a);
         ++it;
     }
+    // Only what stays is left: nothing more to move.
+    if (std::all_of(particles_.begin(), particles_.end(), [](const Particle& p) { return p.stays; }))
+        stop();
 }
 
 void Explosion::stop()

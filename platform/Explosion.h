@@ -15,8 +15,9 @@ class View;
 
 // A burst of fire started at a point of a view: a burn mark that stays, a large fireball,
 // small fireballs and a flash, all children of that view so that they move and fade with it.
-// One step a frame off the clock grows, moves and fades the particles; it stops once the view
-// has faded out or is gone. The sprites are drawn once for the whole run.
+// One step a frame off the clock grows, moves and fades the particles; it stops once only the
+// burn mark is left, or once the view has faded out or is gone. The sprites are drawn once for
+// the whole run.
 class Explosion : public QObject {
     Q_OBJECT
 public:
