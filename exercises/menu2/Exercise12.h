@@ -67,9 +67,11 @@ private:
     void demarreExo12();
     void setQuestion12();
     void genereFractionsPizza();
+    // afficheFracPizza1 and afficheFracPizza2: shuffles, writes, grows and arms one zone's cards.
     void afficheFracPizza(int zone);
     void armCards(int zone);
     void disarmCards();
+    // A tap or a click on a card (touchPizza and touchPizzaPC are one judgement).
     void touchPizza(View* card);
     void finJeuPizza();
     void removeGame();
