@@ -6,6 +6,7 @@
 #include <QMetaMethod>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QTouchEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -421,8 +422,55 @@ QVariant View::itemChange(GraphicsItemChange change, const QVariant& value)
     return QGraphicsObject::itemChange(change, value);
 }
 
+void View::setTakesTouch(bool on)
+{
+    touch_ = on;
+    touchIds_.clear();
+    setAcceptTouchEvents(on);
+}
+
+bool View::touchEvent(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (!touch_)
+            return false;
+        touchPoints(static_cast<QTouchEvent*>(e));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void View::touchPoints(QTouchEvent* e)
+{
+    e->accept();
+    if (e->type() == QEvent::TouchCancel) {
+        touchIds_.clear();
+        return;
+    }
+    QPointer<View> self(this);
+    for (const QEventPoint& p : e->points()) {
+        const bool inside = shape().contains(mapFromScene(p.scenePosition()));
+        if (p.state() == QEventPoint::Pressed && inside) {
+            touchIds_.push_back(p.id());
+        } else if (p.state() == QEventPoint::Released && std::erase(touchIds_, p.id()) && inside && isEnabled()) {
+            emit tapped(this);
+            if (!self)
+                return;
+        }
+    }
+}
+
 void View::mousePressEvent(QGraphicsSceneMouseEvent* e)
 {
+    if (touch_ && e->source() != Qt::MouseEventNotSynthesized) {
+        e->accept();  // the touch itself has been seen
+        return;
+    }
     if (!takesPresses() || e->button() != Qt::LeftButton) {
         e->ignore();
         return;
@@ -435,6 +483,8 @@ void View::mousePressEvent(QGraphicsSceneMouseEvent* e)
 
 void View::mouseReleaseEvent(QGraphicsSceneMouseEvent* e)
 {
+    if (touch_ && e->source() != Qt::MouseEventNotSynthesized)
+        return;
     QPointer<View> self(this);
     const bool inside = pressInside_ && shape().contains(e->pos());
     pressInside_ = false;
@@ -445,6 +495,8 @@ void View::mouseReleaseEvent(QGraphicsSceneMouseEvent* e)
 
 bool View::sceneEvent(QEvent* e)
 {
+    if (touchEvent(e))
+        return true;
     // The release ends the press first; a grab still held here was taken away.
     if (e->type() == QEvent::UngrabMouse && pressInside_) {
         pressInside_ = false;

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QPointer>
 
+class QTouchEvent;
+
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -120,6 +122,11 @@ public:
     bool takesPresses() const;
     // Where, on the stage, the last press that this view took began.
     QPointF pressScenePos() const { return pressScenePos_; }
+    // On: touch points reach this view itself, and each one lifted inside it emits `tapped`,
+    // even while other fingers are down elsewhere; the mouse events the system makes up from
+    // a touch then press and click nothing, so that one tap counts once.
+    void setTakesTouch(bool on);
+    bool takesTouch() const { return touch_; }
 
     // Something this view or a child draws has changed (text, state, tint): the shadow and
     // the cached bounds are made again.
@@ -139,6 +146,7 @@ signals:
     // The pointer grab that a press gave this view ended without a release (another grab,
     // a cancelled touch).
     void grabLost(View* v);
+    void tapped(View* v);
 
 protected:
     // The view's own drawing, in its own units.
@@ -151,6 +159,10 @@ protected:
     bool sceneEvent(QEvent* e) override;
 
 private:
+    // Touch points for a view that takes them: true when the event was one.
+    bool touchEvent(QEvent* e);
+    void touchPoints(QTouchEvent* e);
+
     void applyTransform();
     void applyVisibility();
     void invalidateGeometry();
@@ -179,6 +191,8 @@ private:
     double hitMargin_ = 0;
     bool pressInside_ = false;
     QPointF pressScenePos_;
+    bool touch_ = false;
+    std::vector<int> touchIds_;  // the points pressed inside, still down
 };
 
 // A vector drawing: filled and stroked paths in the view's own units.
