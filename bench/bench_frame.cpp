@@ -53,7 +53,6 @@ void addCards(Driver& d, int count, bool turning)
 // Frames of the whole stage, each timed on its own.
 void frames(benchmark::State& state, Driver& d)
 {
-    d.view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QCoreApplication::processEvents();  // the window is shown and exposed
     d.view.viewport()->repaint();       // first drawings of the caches
     std::vector<double> wall;

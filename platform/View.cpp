@@ -49,6 +49,31 @@ void blurAlpha(QImage& img, int radius)
 
 double sceneScale(const QTransform& t) { return std::max(1e-3, std::hypot(t.m11(), t.m12())); }
 
+// Draws a picture turned or scaled. Its transparent rim, sampled smoothly, already softens the
+// edges: antialiasing them as well would cost four times as much. A picture that needs no smooth
+// sampling (a blur) is still sampled smoothly on a fading view, where Qt's nearest-pixel path is
+// the slower one. Qt's raster engine hands a fill of more than about a hundred spans to its
+// helper threads, and waking them costs more than filling a view-sized picture: the picture
+// goes in bands of device lines under that size.
+void drawTransformed(QPainter* p, const QRectF& target, const QImage& img, bool smooth)
+{
+    constexpr int band = 64;
+    const QTransform w = p->worldTransform();
+    const QRect device = w.mapRect(target).toAlignedRect();
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, smooth || p->opacity() < 1);
+    for (int y = device.top(); y <= device.bottom(); y += band) {
+        p->save();
+        p->resetTransform();
+        p->setClipRect(QRect(device.left(), y, device.width(), band), Qt::IntersectClip);
+        p->setWorldTransform(w);
+        p->drawImage(target, img);
+        p->restore();
+    }
+    p->restore();
+}
+
 }  // namespace
 
 View::View(const QString& name, QGraphicsItem* parent) : QGraphicsObject(parent)
@@ -73,6 +98,7 @@ void View::addChildView(View* child, std::initializer_list<int> states)
         stateCount_ = std::max(stateCount_, s);
     if (!mouseChildren_)
         child->setMouseEnabled(false);
+    child->applyLayering(layer_ || inLayer_);
     child->applyVisibility();
     invalidateGeometry();
 }
@@ -157,8 +183,8 @@ void View::applyTransform()
         t.rotate(rotY_, Qt::YAxis);
     t.scale(sx_, sy_);
     setTransform(t);
-    // A turning view would be drawn into its cache and then again from it at every frame.
-    setCacheMode(rot_ == 0 && rotY_ == 0 ? DeviceCoordinateCache : NoCache);
+    if (layer_ != (!inLayer_ && (rot_ != 0 || rotY_ != 0)))
+        applyLayering(inLayer_);
     if (View* p = parentView())
         p->invalidateGeometry();
 }
@@ -214,6 +240,11 @@ void View::fitWidth(double w)
 void View::invalidateGeometry()
 {
     boundsDirty_ = true;
+    if (layer_) {
+        prepareGeometryChange();
+        layerDirty_ = layerRectDirty_ = true;
+        update();
+    }
     if (shadowOn_ || !mouseChildren_) {
         shadowDirty_ = true;
         prepareGeometryChange();
@@ -248,6 +279,7 @@ void View::setTint(const QColor& c, double amount)
         for (QGraphicsItem* c2 : it->childItems())
             stack.push_back(c2);
     }
+    layerStale();
 }
 
 QColor View::tinted(const QColor& c) const
@@ -287,7 +319,12 @@ void View::clearShadow()
     setShadow(none);
 }
 
-QRectF View::paintedRect() const { return shadowOn_ || !mouseChildren_ ? localBounds() : contentRect(); }
+QRectF View::paintedRect() const
+{
+    if (layer_)
+        return layerBounds();
+    return shadowOn_ || !mouseChildren_ ? localBounds() : contentRect();
+}
 
 QRectF View::shadowMargins() const
 {
@@ -347,11 +384,7 @@ void View::paintShadow(QPainter* p)
     const QPointF offset = inv.map(devOffset) - inv.map(QPointF(0, 0));
     const QRectF target(rect.topLeft() - QPointF(margin / s, margin / s) + offset,
                         QSizeF(shadowCache_.width() / s, shadowCache_.height() / s));
-    // A blurred picture needs no smooth sampling, which costs the most when the view turns.
-    const bool smooth = p->testRenderHint(QPainter::SmoothPixmapTransform);
-    p->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p->drawImage(target, shadowCache_);
-    p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    drawTransformed(p, target, shadowCache_, false);
 }
 
 void View::setMask(View* mask)
@@ -414,6 +447,9 @@ QVariant View::itemChange(GraphicsItemChange change, const QVariant& value)
     if (change == ItemPositionHasChanged) {
         if (View* p = parentView())
             p->invalidateGeometry();
+    } else if (change == ItemOpacityHasChanged) {
+        if (View* p = parentView())
+            p->layerStale();  // a turned view's own fading is the painter's
     } else if (change == ItemChildRemovedChange || change == ItemChildAddedChange) {
         invalidateGeometry();
     }
@@ -467,8 +503,14 @@ QPainterPath View::shape() const
 
 void View::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    if (inLayer_)
+        return;
     if (shadowOn_)
         paintShadow(p);
+    if (layer_) {
+        paintLayer(p);
+        return;
+    }
     if (mask_) {
         p->save();
         auto* m = qobject_cast<Shape*>(mask_.data());
@@ -481,7 +523,7 @@ void View::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     paintContent(p);
 }
 
-void View::renderTree(QPainter* p)
+void View::renderTree(QPainter* p, bool shadows)
 {
     if (mask_) {
         p->save();
@@ -501,9 +543,102 @@ void View::renderTree(QPainter* p)
         p->save();
         p->setWorldTransform(v->itemTransform(this) * base);
         p->setOpacity(baseOpacity * v->opacity());
-        v->renderTree(p);
+        if (shadows && v->shadowOn_)
+            v->paintShadow(p);
+        v->renderTree(p, shadows);
         p->restore();
     }
+}
+
+// -------------------------------------------------------------------------------------- layers
+
+void View::applyLayering(bool insideLayer)
+{
+    const bool layer = !insideLayer && (rot_ != 0 || rotY_ != 0);
+    if (layer != layer_) {
+        prepareGeometryChange();
+        layer_ = layer;
+        layerDirty_ = layerRectDirty_ = true;
+        if (!layer)
+            layerCache_ = QImage();
+    }
+    if (insideLayer != inLayer_) {
+        inLayer_ = insideLayer;
+        update();
+    }
+    const CacheMode mode = layer_ || inLayer_ ? NoCache : DeviceCoordinateCache;
+    if (cacheMode() != mode)
+        setCacheMode(mode);
+    for (View* c : childViews())
+        c->applyLayering(layer_ || inLayer_);
+}
+
+void View::layerStale()
+{
+    for (View* v = this; v; v = v->parentView()) {
+        if (v->layer_) {
+            v->layerDirty_ = true;
+            v->update();
+            return;
+        }
+    }
+}
+
+QRectF View::layerBounds() const
+{
+    if (!layerRectDirty_)
+        return layerRect_;
+    // The own drawing and every shown descendant with its shadow.
+    QRectF r = contentRect();
+    std::vector<const View*> stack{this};
+    while (!stack.empty()) {
+        const View* at = stack.back();
+        stack.pop_back();
+        for (View* c : at->childViews()) {
+            if (!c->isVisibleTo(this))
+                continue;
+            const QRectF b = c->mapRectToItem(this, c->boundingRect());
+            r = r.isNull() ? b : r.united(b);
+            stack.push_back(c);
+        }
+    }
+    layerRect_ = r;
+    layerRectDirty_ = false;
+    return r;
+}
+
+void View::paintLayer(QPainter* p)
+{
+    // The view's scale on the device without its turn.
+    bool invertible = false;
+    const QTransform own = transform().inverted(&invertible);
+    if (!invertible)
+        return;
+    const QTransform unturned = QTransform::fromScale(sx_, sy_) * own * p->worldTransform();
+    const double s = std::max({1e-3, std::hypot(unturned.m11(), unturned.m12()), std::hypot(unturned.m21(), unturned.m22())});
+    const QRectF r = layerBounds();
+    if (r.isEmpty())
+        return;
+    if (layerDirty_ || std::abs(s - layerScale_) > 1e-3 || layerCache_.isNull()) {
+        const QSize size(int(std::ceil(r.width() * s)) + 2, int(std::ceil(r.height() * s)) + 2);
+        if (size.width() > 8192 || size.height() > 8192)
+            return;
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter ip(&img);
+            ip.setRenderHints(p->renderHints());
+            ip.translate(1, 1);
+            ip.scale(s, s);
+            ip.translate(-r.topLeft());
+            renderTree(&ip, true);
+        }
+        layerCache_ = img;
+        layerScale_ = s;
+        layerDirty_ = false;
+    }
+    drawTransformed(p, QRectF(r.topLeft() - QPointF(1 / s, 1 / s), QSizeF(layerCache_.width() / s, layerCache_.height() / s)),
+                    layerCache_, true);
 }
 
 // --------------------------------------------------------------------------------------- Shape
