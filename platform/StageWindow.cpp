@@ -71,7 +71,8 @@ QSize StageWindow::open(Placement placement, int waitMs)
     case Placement::Maximized: showMaximized(); break;
     case Placement::AsIs: show(); break;
     }
-    waitFor([this] { return windowHandle() && windowHandle()->isExposed(); }, waitMs);
+    // A window manager may maximise the window a moment after it shows.
+    waitFor([this] { return windowHandle() && windowHandle()->isExposed() && usable(viewport()->size()); }, waitMs);
     QSize size = viewport()->size();
     if (usable(size) || !screen())
         return size;
