@@ -84,6 +84,8 @@ View::View(const QString& name, QGraphicsItem* parent) : QGraphicsObject(parent)
     // and only a change of its drawing, scale or turn draws it again.
     setCacheMode(DeviceCoordinateCache);
     setFlag(ItemSendsGeometryChanges, true);
+    if (const View* p = parentView(); p && (p->layer_ || p->inLayer_))
+        applyLayering(true);
 }
 
 View::~View() = default;
@@ -98,7 +100,6 @@ void View::addChildView(View* child, std::initializer_list<int> states)
         stateCount_ = std::max(stateCount_, s);
     if (!mouseChildren_)
         child->setMouseEnabled(false);
-    child->applyLayering(layer_ || inLayer_);
     child->applyVisibility();
     invalidateGeometry();
 }
@@ -450,6 +451,9 @@ QVariant View::itemChange(GraphicsItemChange change, const QVariant& value)
     } else if (change == ItemOpacityHasChanged) {
         if (View* p = parentView())
             p->layerStale();  // a turned view's own fading is the painter's
+    } else if (change == ItemParentHasChanged) {
+        const View* p = parentView();
+        applyLayering(p && (p->layer_ || p->inLayer_));
     } else if (change == ItemChildRemovedChange || change == ItemChildAddedChange) {
         invalidateGeometry();
     }
@@ -621,8 +625,10 @@ void View::paintLayer(QPainter* p)
         return;
     if (layerDirty_ || std::abs(s - layerScale_) > 1e-3 || layerCache_.isNull()) {
         const QSize size(int(std::ceil(r.width() * s)) + 2, int(std::ceil(r.height() * s)) + 2);
-        if (size.width() > 8192 || size.height() > 8192)
+        if (size.width() > 8192 || size.height() > 8192) {
+            renderTree(p, true);  // too large a picture: drawn as it is, each frame
             return;
+        }
         QImage img(size, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         {

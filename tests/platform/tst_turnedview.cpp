@@ -85,11 +85,29 @@ void TestTurnedView::descendantsShowOnceAndFollowChanges()
     d.clickAt(mark->mapToScene(QPointF(0, 0)));
     QCOMPARE(clicks, 1);
 
+    // A view added to the turned view is drawn by it, once; taken out, it draws itself.
+    auto* out = card->add(new Shape(QStringLiteral("out")));
+    out->addRect(QRectF(-20, -20, 40, 40), blue);
+    out->setPos(-100, 40);
+    out->setAlpha(0.5);
+    QVERIFY(near(shown(d, card, {-100, 40}), mix(blue, red, 0.5)));
+    out->setAlpha(1);
+    out->setParentItem(nullptr);
+    d.scene.stage.add(out);
+    out->setPos(900, 100);
+    QVERIFY(near(shown(d, out, {0, 0}), blue));
+    // And one made inside it is drawn by it, once.
+    auto* made = new Shape(QStringLiteral("made"), card);
+    made->addRect(QRectF(-110, -10, 20, 20), blue);
+    made->setAlpha(0.5);
+    QVERIFY(near(shown(d, card, {-100, 0}), mix(blue, red, 0.5)));
+
     // Back to flat, everything draws itself again.
     card->setRotationDeg(0);
     card->setRotationY(0);
     QVERIFY(near(shown(d, card, {90, 0}), green));
-    QVERIFY(near(shown(d, card, {-110, 0}), red));
+    QVERIFY(near(shown(d, card, {-100, 0}), mix(blue, red, 0.5)));
+    QVERIFY(near(shown(d, card, {-130, 0}), red));
 }
 
 QTEST_MAIN(TestTurnedView)
