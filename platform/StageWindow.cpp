@@ -123,7 +123,5 @@ void StageWindow::drawForeground(QPainter* p, const QRectF& rect)
     margins.addRect(rect);
     QPainterPath inside;
     inside.addRect(stage);
-    p->fillPath(margins.subtracted(inside), backgroundBrush().style() != Qt::NoBrush
-                                                ? backgroundBrush()
-                                                : (scene() ? scene()->backgroundBrush() : QBrush(Qt::white)));
+    p->fillPath(margins.subtracted(inside), scene()->backgroundBrush());
 }
