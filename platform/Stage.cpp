@@ -1,6 +1,9 @@
 #include "platform/Stage.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QPixmapCache>
+
+#include <algorithm>
 
 Stage::Stage(Clock& clock, Tweens& tweens, QSizeF size, QObject* parent)
     : QGraphicsScene(parent), clock_(clock), tweens_(tweens)
@@ -8,6 +11,11 @@ Stage::Stage(Clock& clock, Tweens& tweens, QSizeF size, QObject* parent)
     setSceneRect(QRectF(QPointF(0, 0), size));
     setItemIndexMethod(QGraphicsScene::NoIndex);  // most views move
     setBackgroundBrush(QColor(0xF6, 0xF6, 0xF8));
+    // Every view keeps its drawing as a device pixmap. A work view and the bands over it already
+    // need more than Qt's 10 MB at full HD: past the limit the pixmaps evict one another and each
+    // frame draws every view again. Room for eight stages of pictures, in kB.
+    const int stageKb = int(size.width() * size.height() * 4 / 1024);
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 8 * stageKb));
 }
 
 void Stage::addView(View* v)

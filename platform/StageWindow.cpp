@@ -12,13 +12,12 @@
 
 namespace {
 
-// Every view keeps its drawing as a device pixmap in Qt's pixmap cache. Qt's default (10 MB)
-// holds less than two full stages at 1920x1080: the home screen alone would then push its own
-// views out and draw them all again at every frame.
+// The stage makes room in Qt's pixmap cache for eight stages of its views' device pixmaps; a
+// window that shows the stage larger needs that room in its own pixels.
 void reserveViewCaches(QSize device)
 {
-    const qint64 stageKb = qint64(device.width()) * device.height() * 4 / 1024;
-    QPixmapCache::setCacheLimit(int(std::max<qint64>(QPixmapCache::cacheLimit(), 8 * stageKb)));
+    const qint64 kb = qint64(device.width()) * device.height() * 4 / 1024;
+    QPixmapCache::setCacheLimit(int(std::max<qint64>(QPixmapCache::cacheLimit(), 8 * kb)));
 }
 
 }  // namespace
@@ -44,7 +43,6 @@ void StageWindow::prepare(QGraphicsView& view)
     // painted over.
     view.viewport()->setAutoFillBackground(false);
     view.viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    reserveViewCaches(view.size());
 }
 
 bool StageWindow::usable(QSize size) const
@@ -110,7 +108,8 @@ void StageWindow::fit()
     const double s = std::min(vp.width() / stage.width(), vp.height() / stage.height());
     setTransform(QTransform::fromScale(s, s));
     centerOn(stage.center());
-    reserveViewCaches(vp);
+    if (s > 1)
+        reserveViewCaches(vp);
 }
 
 void StageWindow::drawForeground(QPainter* p, const QRectF& rect)
