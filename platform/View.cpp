@@ -49,20 +49,44 @@ void blurAlpha(QImage& img, int radius)
 
 double sceneScale(const QTransform& t) { return std::max(1e-3, std::hypot(t.m11(), t.m12())); }
 
+}  // namespace
+
+const QImage& FadedCopy::of(const QImage& img, double opacity)
+{
+    const int a = std::clamp(int(std::lround(opacity * 255)), 0, 255);
+    if (a == 255)
+        return img;
+    if (a != alpha_ || img.cacheKey() != source_) {
+        copy_ = img;
+        copy_.detach();
+        const int n = int(copy_.sizeInBytes());
+        uchar* bits = copy_.bits();
+        for (int i = 0; i < n; ++i)
+            bits[i] = uchar((bits[i] * a + 127) / 255);
+        alpha_ = a;
+        source_ = img.cacheKey();
+    }
+    return copy_;
+}
+
+namespace {
+
 // Draws a picture turned or scaled. Its transparent rim, sampled smoothly, already softens the
-// edges: antialiasing them as well would cost four times as much. A picture that needs no smooth
-// sampling (a blur) is still sampled smoothly on a fading view, where Qt's nearest-pixel path is
-// the slower one. Qt's raster engine hands a fill of more than about a hundred spans to its
-// helper threads, and waking them costs more than filling a view-sized picture: the picture
-// goes in bands of device lines under that size.
-void drawTransformed(QPainter* p, const QRectF& target, const QImage& img, bool smooth)
+// edges: antialiasing them as well would cost four times as much. A fading view's picture is
+// faded once beforehand, since Qt's turned drawing at an opacity is the slower path. Qt's raster
+// engine hands a fill of more than about a hundred spans to its helper threads, and waking them
+// costs more than filling a view-sized picture: the picture goes in bands of device lines under
+// that size.
+void drawTransformed(QPainter* p, const QRectF& target, const QImage& picture, bool smooth, FadedCopy& faded)
 {
     constexpr int band = 64;
     const QTransform w = p->worldTransform();
     const QRect device = w.mapRect(target).toAlignedRect();
+    const QImage& img = faded.of(picture, p->opacity());
     p->save();
+    p->setOpacity(1);
     p->setRenderHint(QPainter::Antialiasing, false);
-    p->setRenderHint(QPainter::SmoothPixmapTransform, smooth || p->opacity() < 1);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     for (int y = device.top(); y <= device.bottom(); y += band) {
         p->save();
         p->resetTransform();
@@ -385,7 +409,7 @@ void View::paintShadow(QPainter* p)
     const QPointF offset = inv.map(devOffset) - inv.map(QPointF(0, 0));
     const QRectF target(rect.topLeft() - QPointF(margin / s, margin / s) + offset,
                         QSizeF(shadowCache_.width() / s, shadowCache_.height() / s));
-    drawTransformed(p, target, shadowCache_, false);
+    drawTransformed(p, target, shadowCache_, false, shadowFaded_);
 }
 
 void View::setMask(View* mask)
@@ -644,7 +668,7 @@ void View::paintLayer(QPainter* p)
         layerDirty_ = false;
     }
     drawTransformed(p, QRectF(r.topLeft() - QPointF(1 / s, 1 / s), QSizeF(layerCache_.width() / s, layerCache_.height() / s)),
-                    layerCache_, true);
+                    layerCache_, true, layerFaded_);
 }
 
 // --------------------------------------------------------------------------------------- Shape

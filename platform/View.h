@@ -22,6 +22,18 @@ struct Shadow {
     bool visible() const { return alpha > 0 && (blur > 0 || distance > 0); }
 };
 
+// A picture with its alpha scaled, made again only when the picture or the alpha changes: a
+// turned picture drawn at full opacity takes the raster engine's faster path.
+class FadedCopy {
+public:
+    const QImage& of(const QImage& img, double opacity);
+
+private:
+    QImage copy_;
+    qint64 source_ = 0;
+    int alpha_ = -1;
+};
+
 // A node of the display tree: made by name in views/, with named children, numbered states
 // (from 1), width and height that scale it, alpha, a tint over its drawing and a shadow.
 // It answers the mouse and touch only while something listens to it.
@@ -179,6 +191,7 @@ private:
     bool layer_ = false;    // turned: draws its subtree from layerCache_
     bool inLayer_ = false;  // a turned ancestor draws this view
     QImage layerCache_;
+    FadedCopy layerFaded_, shadowFaded_;
     double layerScale_ = 0;
     bool layerDirty_ = true;
     mutable QRectF layerRect_;

@@ -79,6 +79,16 @@ void TestTurnedView::descendantsShowOnceAndFollowChanges()
     QVERIFY(near(shown(d, card, {90, 0}), red));
     mark->setVisible(true);
 
+    // A turned view fading: its shadow, then its picture, each at its opacity.
+    if (rotation != 0 || rotationY != 0) {
+        const QColor shadow = Shadow{}.color, backdrop = d.scene.stage.backgroundBrush().color();
+        for (double a : {0.5, 0.8}) {
+            card->setAlpha(a);
+            QVERIFY(near(shown(d, card, {-110, 0}), mix(red, mix(shadow, backdrop, a), a)));
+        }
+        card->setAlpha(1);
+    }
+
     // A press where the mark is drawn reaches it.
     int clicks = 0;
     QObject::connect(mark, &View::clicked, [&] { ++clicks; });
