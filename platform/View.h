@@ -24,6 +24,18 @@ struct Shadow {
     bool visible() const { return alpha > 0 && (blur > 0 || distance > 0); }
 };
 
+// A picture with its alpha scaled, made again only when the picture or the alpha changes: a
+// turned picture drawn at full opacity takes the raster engine's faster path.
+class FadedCopy {
+public:
+    const QImage& of(const QImage& img, double opacity);
+
+private:
+    QImage copy_;
+    qint64 source_ = 0;
+    int alpha_ = -1;
+};
+
 // A node of the display tree: made by name in views/, with named children, numbered states
 // (from 1), width and height that scale it, alpha, a tint over its drawing and a shadow.
 // It answers the mouse and touch only while something listens to it.
@@ -136,8 +148,9 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter* p, const QStyleOptionGraphicsItem* opt, QWidget* w) override;
 
-    // Paints this view's own drawing and its descendants' (no shadows) in its own units.
-    void renderTree(QPainter* p);
+    // Paints this view's own drawing and its descendants' in its own units; with `shadows` the
+    // descendants' shadows too (never its own).
+    void renderTree(QPainter* p, bool shadows = false);
 
 signals:
     void pressed(View* v);
@@ -154,6 +167,8 @@ protected:
     virtual void paintContent(QPainter*) {}
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // The turned view that draws this one (or this one itself) must draw its picture again.
+    void layerStale();
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
     bool sceneEvent(QEvent* e) override;
@@ -169,6 +184,12 @@ private:
     QRectF shadowMargins() const;
     QRectF paintedRect() const;  // own drawing plus the children a shadow covers
     void paintShadow(QPainter* p);
+    // A turned view draws itself and its descendants from one picture made at its scale on the
+    // device: a turn is then one blit, where each descendant's device cache would be drawn
+    // again at every frame. The descendants draw nothing of their own meanwhile.
+    void applyLayering(bool insideLayer);
+    QRectF layerBounds() const;
+    void paintLayer(QPainter* p);
 
     int state_ = 1;
     int stateCount_ = 1;
@@ -185,6 +206,14 @@ private:
     bool shadowDirty_ = true;
     mutable QRectF boundsCache_;
     mutable bool boundsDirty_ = true;
+    bool layer_ = false;    // turned: draws its subtree from layerCache_
+    bool inLayer_ = false;  // a turned ancestor draws this view
+    QImage layerCache_;
+    FadedCopy layerFaded_, shadowFaded_;
+    double layerScale_ = 0;
+    bool layerDirty_ = true;
+    mutable QRectF layerRect_;
+    mutable bool layerRectDirty_ = true;
     QPointer<View> mask_;
     QPointer<View> maskFor_;  // the view this one masks
     bool hand_ = false, mouseChildren_ = true, mouseOn_ = true, catches_ = false;
@@ -235,7 +264,12 @@ class Picture : public View {
 public:
     explicit Picture(const QImage& img = {}, const QString& name = {}, QGraphicsItem* parent = nullptr);
     void setImage(const QImage& img);
-    void setSmooth(bool on) { smooth_ = on; update(); }
+    void setSmooth(bool on)
+    {
+        smooth_ = on;
+        update();
+        layerStale();
+    }
     const QImage& image() const { return img_; }
 
 protected:

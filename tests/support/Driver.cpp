@@ -1,5 +1,6 @@
 #include "support/Driver.h"
 
+#include "platform/StageWindow.h"
 #include "shell/ScreenTable.h"
 
 #include <QApplication>
@@ -16,11 +17,9 @@ Driver::Driver(Options o)
       scene(*scenePtr)
 {
     view.setScene(&scene.stage);
-    view.setFrameShape(QFrame::NoFrame);
-    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     view.setFixedSize(o.stage);
+    StageWindow::prepare(view);  // paints as the window does
     view.setSceneRect(QRectF(QPointF(0, 0), QSizeF(o.stage)));
     view.show();
     // Keys reach the stage only through the active window.
