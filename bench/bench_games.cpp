@@ -27,7 +27,6 @@ void openGame(Driver& d, const QString& button)
 
 void prepare(Driver& d)
 {
-    d.view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QCoreApplication::processEvents();  // the window is shown and exposed
 }
 
