@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class View;
+
+// Two fractions and the sign between them, as the operation exercises show them: a/b sign c/d.
+struct Operation {
+    QString sign;
+    int a = 0, b = 1, c = 0, d = 1;
+    bool operator==(const Operation&) const = default;
+};
+
+namespace operations {
+
+// a/b, the sign and c/d side by side in a view with `num1`, `deno1`, `barre1`, `signe`, `num2`,
+// `deno2`, `barre2`, the first bar starting at x 0. A denominator 1 shows its numerator alone,
+// centred on the bars' line.
+void writeFractionDouble63(View* view, const Operation& op);
+// a, the sign and c over one bar and den, in a view with `num1`, `signe`, `num2`, `trait`,
+// `deno`; a negative c stands between parentheses.
+void writeFraction_Op1(View* view, const QString& sign, int a, int c, int den);
+
+}  // namespace operations
