@@ -242,7 +242,7 @@ FirstBox firstBox(bool detail, int kind)
     const bool large = kind <= 2;
     // A step at a common denominator only where the denominators differ.
     const bool etape = detail && kind != 1 && kind != 3;
-    return {QStringLiteral("BM%1%2").arg(etape ? 4 : 3).arg(large ? u'L' : u'N'), large ? 4 : 3};
+    return {QStringLiteral("BM%1%2").arg(etape ? 4 : 3).arg(large ? QStringLiteral("L") : QStringLiteral("N")), large ? 4 : 3};
 }
 
 QString addedBox(int kind) { return kind <= 2 ? QStringLiteral("BM3L") : QStringLiteral("BM3N"); }
