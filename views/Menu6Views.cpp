@@ -403,7 +403,7 @@ View* optionDeno(double width)
 View* menu63()
 {
     QRectF c;
-    View* v = Kit::configPanel(QSizeF(1200, 920),
+    View* v = Kit::configPanel(QSizeF(1200, 860),
                                QStringLiteral("Additionne et soustrais des fractions, au besoin en les réduisant au même "
                                               "dénominateur."),
                                &c);
@@ -422,13 +422,13 @@ View* menu63()
 
     const QStringList texts = {QStringLiteral("Fraction irréductible"), QStringLiteral("Nombres relatifs"),
                                QStringLiteral("Détail des étapes")};
-    const double third = c.width() / 3, sliderY = c.bottom() - 40;
+    const double third = c.width() / 3, sliderY = c.top() + 470;
     for (int i = 0; i < 3; ++i) {
         const double x0 = c.left() + i * third;
-        v->add(Kit::slider(QStringLiteral("btradio0%1").arg(i + 1)))->setPos(x0 + 50, sliderY);
-        v->add(Kit::label(QStringLiteral("legende%1").arg(i + 1), texts[i], 28, Palette::band, QSizeF(third - 110, 50),
+        v->add(Kit::slider(QStringLiteral("btradio0%1").arg(i + 1)))->setPos(x0 + 52, sliderY);
+        v->add(Kit::label(QStringLiteral("legende%1").arg(i + 1), texts[i], 28, Palette::band, QSizeF(third - 118, 50),
                           Qt::AlignLeft | Qt::AlignVCenter))
-            ->setPos(x0 + 104, sliderY - 25);
+            ->setPos(x0 + 112, sliderY - 25);
     }
     validationGroup(v, QStringLiteral("Choisis au moins une opération"));
     return v;

@@ -87,22 +87,22 @@ View* bm4l() { return stepBox(130, 598); }
 View* correc63()
 {
     auto* v = new View;
-    const QSizeF size(1500, 440);
+    const QSizeF size(1500, 380);
     const QPointF tl(-size.width() / 2, -size.height() / 2);
     v->setStateCount(3);
     v->add(Kit::card(QStringLiteral("fond"), size, Palette::white, 36))->setPos(tl);
     v->add(Kit::label(QStringLiteral("bravo"), QStringLiteral("Bravo !"), 90, Palette::green, QSizeF(size.width(), 130)),
            {1})
-        ->setPos(tl + QPointF(0, 90));
+        ->setPos(tl + QPointF(0, 60));
     v->add(Kit::label(QStringLiteral("juste"), QStringLiteral("C'est la bonne réponse."), 40, Palette::band,
                       QSizeF(size.width() - 80, 64)),
            {1})
-        ->setPos(tl + QPointF(40, 230));
-    auto* msg = v->add(Kit::label(QStringLiteral("msg"), QString(), 32, Palette::red, QSizeF(size.width() - 80, 104)),
+        ->setPos(tl + QPointF(40, 200));
+    auto* msg = v->add(Kit::label(QStringLiteral("msg"), QString(), 36, Palette::red, QSizeF(size.width() - 80, 110)),
                        {2, 3});
     msg->setWordWrap(true);
-    msg->setPos(tl + QPointF(40, 18));
-    const double rowY = 40;
+    msg->setPos(tl + QPointF(40, 12));
+    const double rowY = 50;
     for (auto n : {"b1", "b_1", "b_2"})
         v->add(twoFractions(QString::fromLatin1(n)), {n[1] == '_' ? 3 : 2})->setY(rowY);
     v->add(oneBar(QStringLiteral("b2")), {2})->setY(rowY);
