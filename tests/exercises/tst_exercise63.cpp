@@ -729,6 +729,9 @@ void TestExercise63::fullRunWithSteps()
     next(d);
     QCOMPARE(d.scene.numQuestion, 2);
     QVERIFY(d.visible(QStringLiteral("btQuit")));
+    // Each question's row on a pale panel of its own.
+    QVERIFY(d.visible(QStringLiteral("shape")));
+    QVERIFY(d.bounds(QStringLiteral("shape")).contains(d.bounds(QStringLiteral("affichage"))));
     answer(d, ex, true);
     next(d);
     answer(d, ex, true);
