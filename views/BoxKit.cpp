@@ -44,16 +44,17 @@ void boxField(View* v, const QString& name, const QPointF& at, const QSizeF& siz
     t->setHitMargin(6);
 }
 
-View* boxBase(double cardRight, double buttonX)
+View* boxBase(double cardRight, double buttonX, bool withMinus)
 {
     auto* v = new View;
     const double d = 52;
     v->add(Kit::roundButton(QStringLiteral("btPlus"), d, Palette::green,
                             [](Shape& s, double dd) { roundPicto(s, dd, true); }))
         ->setPos(buttonX, midY - d - 6);
-    v->add(Kit::roundButton(QStringLiteral("btMoins"), d, Palette::red,
-                            [](Shape& s, double dd) { roundPicto(s, dd, false); }))
-        ->setPos(buttonX, midY + 6);
+    if (withMinus)
+        v->add(Kit::roundButton(QStringLiteral("btMoins"), d, Palette::red,
+                                [](Shape& s, double dd) { roundPicto(s, dd, false); }))
+            ->setPos(buttonX, midY + 6);
     auto* card = v->add(Kit::card(QStringLiteral("fond"), QSizeF(cardRight - 4, boxH - 16), Palette::white, 22));
     card->setPos(4, 8);
     return v;

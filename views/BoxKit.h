@@ -19,8 +19,9 @@ TextField* sign(View* v, const QString& name, const QString& text, double x, dou
 void bar(View* v, const QString& name, double x, double w);
 // An answer field over its background "fond_" + its name.
 void boxField(View* v, const QString& name, const QPointF& at, const QSizeF& size = fieldSize);
-// The box's card, with its plus and minus buttons under it at buttonX: parked at x 100 they hide.
-View* boxBase(double cardRight, double buttonX);
+// The box's card, with its plus and (when it has one) minus buttons under it at buttonX:
+// parked at x 100 they hide.
+View* boxBase(double cardRight, double buttonX, bool withMinus = true);
 // A one-fraction answer box: "=", then `num` over `deno`, fields `fieldW` wide; its buttons
 // at buttonX.
 View* oneFractionBox(double fieldW, double buttonX);

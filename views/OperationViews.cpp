@@ -53,10 +53,11 @@ View* oneBar(const QString& name)
 
 View* boiteDouble() { return twoFractions(QString()); }
 
-// A step box: the two fractions at a common denominator, their sign, and their result.
+// A step box: the two fractions at a common denominator, their sign, and their result; it
+// is never removed, so it has no minus button.
 View* stepBox(double fieldW, double buttonX)
 {
-    View* v = boxBase(buttonX - 6, buttonX);
+    View* v = boxBase(buttonX - 6, buttonX, false);
     const QSizeF size(fieldW, fieldSize.height());
     const double egal = fieldSize.height() / 2;
     sign(v, QStringLiteral("egal"), QStringLiteral("="), 8, midY - egal);

@@ -588,7 +588,9 @@ void TestExercise63::boxesAfterAddAndDelete()
         QString s;
         View* plus = box->child(u"btPlus");
         s += plus->takesPresses() && d.visible(QStringLiteral("affichage.") + box->name() + ".btPlus") ? u'P' : u'.';
-        if (View* moins = box->child(u"btMoins"); moins && box->property("modele").toString() == u"noEtape")
+        View* moins = box->child(u"btMoins");
+        QCOMPARE(!moins, box->property("modele").toString() == u"etape");
+        if (moins)
             s += moins->takesPresses() && moins->alpha() > 0 ? u'M' : u'.';
         if (!plus->takesPresses())
             QCOMPARE(plus->x(), AnswerBoxes::parkedX);
