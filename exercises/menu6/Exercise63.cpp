@@ -399,24 +399,6 @@ namespace {
 using operations::writeFraction_Op1;
 using operations::writeFractionDouble63;
 
-const QStringList oneFractionFields = {QStringLiteral("num"), QStringLiteral("deno")};
-const QStringList stepFields = {QStringLiteral("num1"), QStringLiteral("deno1"), QStringLiteral("num2"),
-                                QStringLiteral("deno2"), QStringLiteral("num3"), QStringLiteral("deno3")};
-
-AnswerBoxes::Kind kindOf(const QString& view)
-{
-    const bool etape = view.startsWith(u"BM4");
-    const bool large = view.endsWith(u'L');
-    AnswerBoxes::Kind k;
-    k.view = view;
-    k.fields = etape ? stepFields : oneFractionFields;
-    k.buttonX = etape ? (large ? 598 : 520) : (large ? 220 : 190);
-    k.reselect = etape ? QStringLiteral("num3") : QStringLiteral("num");
-    k.properties = {{QStringLiteral("modele"), etape ? QStringLiteral("etape") : QStringLiteral("noEtape")},
-                    {QStringLiteral("taille"), large ? QStringLiteral("L") : QStringLiteral("N")}};
-    return k;
-}
-
 QString yesNo(bool b) { return b ? QStringLiteral("Oui") : QStringLiteral("Non"); }
 }  // namespace
 
@@ -558,8 +540,8 @@ void Exercise63::setQuestion63()
 
     const ex63::FirstBox first = ex63::firstBox(s.detail, s.kind);
     AnswerBoxes::Setup setup;
-    setup.kind = kindOf(ex63::addedBox(s.kind));
-    setup.firstKind = kindOf(first.view);
+    setup.kind = operations::answerBoxKind(ex63::addedBox(s.kind));
+    setup.firstKind = operations::answerBoxKind(first.view);
     setup.steps = s.irreductible;
     setup.maxBoxes = 3;
     setup.rowHeight = 0.27;

@@ -20,6 +20,10 @@ TextField* termField(View* view, QStringView name)
     return t;
 }
 
+const QStringList oneFractionFields = {QStringLiteral("num"), QStringLiteral("deno")};
+const QStringList stepFields = {QStringLiteral("num1"), QStringLiteral("deno1"), QStringLiteral("num2"),
+                                QStringLiteral("deno2"), QStringLiteral("num3"), QStringLiteral("deno3")};
+
 // One fraction of the pair from x on; returns where it ends.
 double writeOne(View* view, int k, int n, int d, double x)
 {
@@ -85,6 +89,20 @@ void writeFraction_Op1(View* view, const QString& sign, int a, int c, int den)
     signe->setX(num1->x() + num1->width());
     num2->setX(signe->x() + signe->width());
     deno->setX(L / 2 - deno->width() / 2);
+}
+
+AnswerBoxes::Kind answerBoxKind(const QString& view)
+{
+    const bool etape = view.startsWith(u"BM4");
+    const bool large = view.endsWith(u'L');
+    AnswerBoxes::Kind k;
+    k.view = view;
+    k.fields = etape ? stepFields : oneFractionFields;
+    k.buttonX = etape ? (large ? 598 : 520) : (large ? 220 : 190);
+    k.reselect = etape ? QStringLiteral("num3") : QStringLiteral("num");
+    k.properties = {{QStringLiteral("modele"), etape ? QStringLiteral("etape") : QStringLiteral("noEtape")},
+                    {QStringLiteral("taille"), large ? QStringLiteral("L") : QStringLiteral("N")}};
+    return k;
 }
 
 }  // namespace operations

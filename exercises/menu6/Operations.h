@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/AnswerBoxes.h"
+
 #include <QString>
 
 class View;
@@ -20,5 +22,9 @@ void writeFractionDouble63(View* view, const Operation& op);
 // a, the sign and c over one bar and den, in a view with `num1`, `signe`, `num2`, `trait`,
 // `deno`; a negative c stands between parentheses.
 void writeFraction_Op1(View* view, const QString& sign, int a, int c, int den);
+
+// The answer boxes BM3N, BM3L (one fraction) and BM4N, BM4L (a step at a common
+// denominator), with their fields, their buttons' place and their `modele` and `taille`.
+AnswerBoxes::Kind answerBoxKind(const QString& view);
 
 }  // namespace operations
