@@ -57,7 +57,8 @@ View* boiteDouble() { return twoFractions(QString()); }
 // is never removed, so it has no minus button.
 View* stepBox(double fieldW, double buttonX)
 {
-    View* v = boxBase(buttonX - 6, buttonX, false);
+    // The card ends after the result; the plus button stands further right.
+    View* v = boxBase(52 + 3 * fieldW + 98 + 10, buttonX, false);
     const QSizeF size(fieldW, fieldSize.height());
     const double egal = fieldSize.height() / 2;
     sign(v, QStringLiteral("egal"), QStringLiteral("="), 8, midY - egal);
