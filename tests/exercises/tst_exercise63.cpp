@@ -95,6 +95,7 @@ private slots:
     void solution_data();
     void solution();
     void writers();
+    void panelCover();
     void settingsText_data();
     void settingsText();
     void boxesAfterAddAndDelete_data();
@@ -494,6 +495,31 @@ void TestExercise63::next(Driver& d)
     d.advance(100);
 }
 
+void TestExercise63::panelCover()
+{
+    Driver d({QSize(1280, 800), 2, QStringLiteral("Linux")});
+    scenario::openExercise(d, 6, 3);
+    // A wide screen: 0.8 of the height, centred at 0.52.
+    QCOMPARE(d.bounds(QStringLiteral("menu")).height(), 0.8 * 800);
+    QCOMPARE(d.bounds(QStringLiteral("menu")).center().y(), 0.52 * 800);
+    QVERIFY(d.click(QStringLiteral("menu.bt01")));
+    QVERIFY(!d.visible(QStringLiteral("menu.validation.noValide")));
+    QVERIFY(d.click(QStringLiteral("menu.bt02")));
+    QVERIFY(d.visible(QStringLiteral("menu.validation.noValide")));
+    QVERIFY(!d.click(QStringLiteral("menu.validation.btValider")));
+    QVERIFY(d.click(QStringLiteral("menu.bt02")));
+    QVERIFY(!d.visible(QStringLiteral("menu.validation.noValide")));
+    QCOMPARE(d.state(QStringLiteral("menu.bt01")), 2);
+    QVERIFY(d.click(QStringLiteral("menu.validation.btValider")));
+    d.advance(1200);
+    QCOMPARE(d.scene.numQuestion, 1);
+    QVERIFY(d.click(QStringLiteral("infos.param.bt")));
+    QCOMPARE(d.text(QStringLiteral("infos.param.str1")), QStringLiteral("Soustractions"));
+    QCOMPARE(d.text(QStringLiteral("infos.param.str4")), QStringLiteral("Non"));
+    QVERIFY(d.click(QStringLiteral("infos.param.bt")));
+    QCOMPARE(d.state(QStringLiteral("infos.param")), 1);
+}
+
 void TestExercise63::settingsText_data()
 {
     QTest::addColumn<QStringList>("taps");
@@ -515,6 +541,9 @@ void TestExercise63::settingsText()
     Driver d({QSize(1024, 768), 2, QStringLiteral("Linux")});
     scenario::openExercise(d, 6, 3);
     QCOMPARE(d.scene.options.value(5), QVariant(10));  // the count comes at validation
+    QCOMPARE(d.bounds(QStringLiteral("menu")).height(), 0.75 * 768);
+    QCOMPARE(d.bounds(QStringLiteral("menu")).center().y(), 0.55 * 768);
+    QVERIFY(!d.visible(QStringLiteral("menu.validation.noValide")));
     for (const QString& t : taps) {
         QVERIFY2(d.click(QStringLiteral("menu.") + t), qPrintable(d.error()));
         d.advance(350);
@@ -522,6 +551,8 @@ void TestExercise63::settingsText()
     QVERIFY(d.click(QStringLiteral("menu.boxQuestions.q%1").arg(questions, 2, 10, QLatin1Char('0'))));
     QVERIFY(d.click(QStringLiteral("menu.validation.btValider")));
     d.advance(1200);
+    // The title at 70 % in the band.
+    QVERIFY(d.bounds(QStringLiteral("titreExo")).bottom() < 0.19 * 768);
     const QString code =
         resultCodeText(QStringLiteral("A"), QStringLiteral("B"), d.scene.idExo, d.scene.nbQuestions, d.scene.options, 0);
     QCOMPARE(code.section(u';', 5, 5), settings);
