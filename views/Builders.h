@@ -12,5 +12,5 @@ void registerFigureViews(ViewFactory& f);
 void registerMenu2Views(ViewFactory& f);
 void registerMenu5Views(ViewFactory& f);
 void registerMenu6Views(ViewFactory& f);
-void registerMazeViews(ViewFactory& f);
 void registerOperationViews(ViewFactory& f);
+void registerMazeViews(ViewFactory& f);

@@ -19,8 +19,8 @@ ViewFactory::ViewFactory()
     registerMenu2Views(*this);
     registerMenu5Views(*this);
     registerMenu6Views(*this);
-    registerMazeViews(*this);
     registerOperationViews(*this);
+    registerMazeViews(*this);
 }
 
 View* ViewFactory::make(const QString& name) const
