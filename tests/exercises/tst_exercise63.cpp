@@ -1,5 +1,6 @@
 #include "exercises/menu6/Exercise63.h"
 #include "shell/ResultCodeWindow.h"
+#include "support/FieldColours.h"
 #include "support/Scenario.h"
 #include "views/Palette.h"
 #include "views/ViewFactory.h"
@@ -351,15 +352,7 @@ void TestExercise63::check()
     }
     QCOMPARE(v.right, right);
     QCOMPARE(v.msg, msg);
-    QStringList reds;
-    for (size_t b = 0; b < v.fields.size(); ++b)
-        for (const auto& [name, ok] : v.fields[b])
-            if (!ok)
-                reds << QStringLiteral("%1:%2").arg(b).arg(name);
-    std::sort(reds.begin(), reds.end());
-    QStringList expected = red.split(u' ', Qt::SkipEmptyParts);
-    std::sort(expected.begin(), expected.end());
-    QCOMPARE(reds, expected);
+    QCOMPARE(redFields(v.fields), redFields(red));
     // Every field of every box gets a colour.
     const auto typed = boxesOf(boxes);
     for (size_t b = 0; b < v.fields.size(); ++b)
