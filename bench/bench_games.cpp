@@ -25,7 +25,7 @@ void openGame(Driver& d, const QString& button)
     d.advance(800);
 }
 
-void prepare(Driver& d)
+void prepare(Driver&)
 {
     QCoreApplication::processEvents();  // the window is shown and exposed
 }

@@ -12,6 +12,7 @@
 #include "exercises/menu5/Exercise51.h"
 #include "exercises/menu6/Exercise61.h"
 #include "exercises/menu6/Exercise62.h"
+#include "exercises/menu6/Exercise63.h"
 #include "exercises/menu5/Exercise55.h"
 #include "exercises/menu4/Exercise31.h"
 #include "exercises/menu4/Exercise33.h"
@@ -36,6 +37,7 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.51"), make<Exercise51>},
         {QStringLiteral("Ex.61"), make<Exercise61>},
         {QStringLiteral("Ex.62"), make<Exercise62>},
+        {QStringLiteral("Ex.63"), make<Exercise63>},
         {QStringLiteral("Ex.55"), make<Exercise55>},
         {QStringLiteral("Ex.31"), make<Exercise31>},
         {QStringLiteral("Ex.33"), make<Exercise33>},

@@ -13,6 +13,7 @@ void registerFigureViews(ViewFactory& f);
 void registerMenu2Views(ViewFactory& f);
 void registerMenu5Views(ViewFactory& f);
 void registerMenu6Views(ViewFactory& f);
+void registerOperationViews(ViewFactory& f);
 void registerMazeViews(ViewFactory& f);
 void registerMenu4LineViews(ViewFactory& f);
 void registerShuttleViews(ViewFactory& f);

@@ -20,6 +20,7 @@ ViewFactory::ViewFactory()
     registerMenu2Views(*this);
     registerMenu5Views(*this);
     registerMenu6Views(*this);
+    registerOperationViews(*this);
     registerMazeViews(*this);
     registerMenu4LineViews(*this);
     registerShuttleViews(*this);
