@@ -7,6 +7,9 @@
 #include "exercises/menu3/Exercise73.h"
 #include "exercises/menu3/Exercise76.h"
 #include "exercises/menu4/Exercise21.h"
+#include "exercises/menu4/Exercise22.h"
+#include "exercises/menu4/Exercise23.h"
+#include "exercises/menu4/Exercise32.h"
 #include "exercises/menu5/Exercise51.h"
 #include "exercises/menu6/Exercise61.h"
 #include "exercises/menu6/Exercise62.h"
@@ -29,6 +32,9 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.11"), make<Exercise11>},
         {QStringLiteral("Ex.14"), make<Exercise14>},
         {QStringLiteral("Ex.21"), make<Exercise21>},
+        {QStringLiteral("Ex.22"), make<Exercise22>},
+        {QStringLiteral("Ex.23"), make<Exercise23>},
+        {QStringLiteral("Ex.32"), make<Exercise32>},
         {QStringLiteral("Ex.51"), make<Exercise51>},
         {QStringLiteral("Ex.61"), make<Exercise61>},
         {QStringLiteral("Ex.62"), make<Exercise62>},

@@ -48,10 +48,7 @@ const TableToggleFlow::Row& Exercise72::row() const
 void Exercise72::choixFractions72()
 {
     questions_ = decomposition::choixFractions(scene.random(), recupDenos(), int(scene.nbQuestions));
-    QVariantList records;
-    for (const auto& q : questions_)
-        records << QStringLiteral("%1/%2").arg(q.n).arg(q.d);
-    storeQuestionList(records);
+    storeQuestionList(tabletoggle::fractionRecords(questions_));
 }
 
 const decomposition::Question& Exercise72::current() const { return questions_[size_t(scene.numQuestion - 1)]; }

@@ -12,6 +12,12 @@ void enterMenu3(Driver& d, int item)
     d.advance(300);
 }
 
+void enterMenu4(Driver& d, int item)
+{
+    scenario::openExercise(d, 4, item);
+    d.advance(300);
+}
+
 void typeDigits(Driver& d, const QString& digits, const QString& keypad)
 {
     for (QChar c : digits)
