@@ -113,9 +113,10 @@ View* shownFraction(double px, const QString& name)
     return f;
 }
 
-void correctionLine(View* c, double centreX, double y, const QStringList& tokens, double px, double fw, double sign)
+void correctionLine(View* c, double centreX, double y, const QStringList& tokens, double px, double fw, double sign,
+                    int state)
 {
-    auto isSign = [](const QString& t) { return !t.startsWith(u'c'); };
+    auto isSign = [](const QString& t) { return !t.front().isLetter(); };
     double width = 0;
     for (const QString& t : tokens)
         width += isSign(t) ? sign : fw;
@@ -123,11 +124,11 @@ void correctionLine(View* c, double centreX, double y, const QStringList& tokens
     for (const QString& t : tokens) {
         const double cx = at + (isSign(t) ? sign : fw) / 2;
         if (isSign(t))
-            textAt(c, QStringLiteral("signe"), t, QPointF(cx, y), QSizeF(sign, px * 1.4), px, {2});
+            textAt(c, QStringLiteral("signe"), t, QPointF(cx, y), QSizeF(sign, px * 1.4), px, {state});
         else if (t.contains(u'/'))
-            fractionAt(c, t.section(u'/', 0, 0), t.section(u'/', 1, 1), QPointF(cx, y), fw - 8, px, {2});
+            fractionAt(c, t.section(u'/', 0, 0), t.section(u'/', 1, 1), QPointF(cx, y), fw - 8, px, {state});
         else
-            textAt(c, t, QString(), QPointF(cx, y), QSizeF(fw, px * 1.3), px, {2});
+            textAt(c, t, QString(), QPointF(cx, y), QSizeF(fw, px * 1.3), px, {state});
         at += isSign(t) ? sign : fw;
     }
 }

@@ -36,10 +36,10 @@ void fractionFieldsAt(View* parent, int num, int deno, const QRectF& top, double
 // The question's own fraction `frac`: `num` over the bar `trait` over `deno`, all centred on
 // the origin by the exercise once it writes the terms.
 View* shownFraction(double px, const QString& name = QStringLiteral("frac"));
-// A line of the correction's state 2 centred at (centreX, y): "c1/c2" a fraction, "c3" a
-// number, anything else a sign.
+// A line of the correction's state `state` centred at (centreX, y): "c1/c2" a fraction of two
+// named texts, "c3" a named text, anything not starting with a letter a sign.
 void correctionLine(View* correction, double centreX, double y, const QStringList& tokens, double px = 28,
-                    double numberWidth = 104, double signWidth = 40);
+                    double numberWidth = 104, double signWidth = 40, int state = 2);
 
 // n/d = t1 + t2/t3, with one state per width of the fraction part's fields (in characters),
 // and the worked correction n/d = q·d/d + r/d = q + r/d in c1 to c14.
