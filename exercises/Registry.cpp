@@ -11,6 +11,7 @@
 #include "exercises/menu4/Exercise23.h"
 #include "exercises/menu4/Exercise32.h"
 #include "exercises/menu4/Exercise34.h"
+#include "exercises/menu4/Exercise35.h"
 #include "exercises/menu5/Exercise51.h"
 #include "exercises/menu6/Exercise61.h"
 #include "exercises/menu6/Exercise62.h"
@@ -37,6 +38,7 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.23"), make<Exercise23>},
         {QStringLiteral("Ex.32"), make<Exercise32>},
         {QStringLiteral("Ex.34"), make<Exercise34>},
+        {QStringLiteral("Ex.35"), make<Exercise35>},
         {QStringLiteral("Ex.51"), make<Exercise51>},
         {QStringLiteral("Ex.61"), make<Exercise61>},
         {QStringLiteral("Ex.62"), make<Exercise62>},
