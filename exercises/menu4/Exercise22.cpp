@@ -1,6 +1,5 @@
 #include "exercises/menu4/Exercise22.h"
 
-#include "platform/TextField.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Palette.h"
 #include "views/ViewFactory.h"
@@ -39,32 +38,4 @@ const TableToggleFlow::Row& Exercise22::row() const
     return r;
 }
 
-void Exercise22::choixFractions22()
-{
-    questions_ = decomposition::choixFractions(scene.random(), recupDenos(), int(scene.nbQuestions));
-    storeQuestionList(tabletoggle::fractionRecords(questions_));
-}
-
-const decomposition::Question& Exercise22::current() const { return questions_[size_t(scene.numQuestion - 1)]; }
-
 View* Exercise22::makeActivity() { return makeView(QStringLiteral("Exo22")); }
-
-void Exercise22::setQuestion22()
-{
-    const auto& q = current();
-    decomposition::showFraction(work(u"frac"), QString::number(q.n), QString::number(q.d));
-}
-
-KeypadToggleFlow::Verdict Exercise22::judge(const QStringList& typed)
-{
-    const auto v = decomposition::judge(current(), typed, ex22::rules());
-    return {v.right, v.message, v.fieldRight};
-}
-
-void Exercise22::writeCorrection(View& correction)
-{
-    const auto c = decomposition::correction(current());
-    for (size_t i = 0; i < c.size(); ++i)
-        if (auto* t = correction.childAs<TextField>(QStringLiteral("c%1").arg(i + 1)))
-            t->setText(QString::number(c[i]));
-}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "exercises/shared/Decomposition.h"
-#include "exercises/shared/TableToggleFlow.h"
 
 // Exercise 22, "Décomposition d'une fraction": n/d above 1, d one of 2, 3, 4, 5, 6, 8 and 10,
 // written as q + r/d, the integer in t1, the fraction part in t2 over t3, over any denominator.
@@ -15,28 +14,16 @@ const decomposition::Rules& rules();
 
 }  // namespace ex22
 
-class Exercise22 : public KeypadToggleFlow {
+class Exercise22 : public DecompositionFlow {
     Q_OBJECT
 public:
-    using KeypadToggleFlow::KeypadToggleFlow;
-
-    const std::vector<decomposition::Question>& questions() const { return questions_; }
-    const decomposition::Question& current() const;
+    using DecompositionFlow::DecompositionFlow;
 
 protected:
     QString panelName() const override { return QStringLiteral("Menu22"); }
     QString infosName() const override { return QStringLiteral("Infos22"); }
     const Row& row() const override;
-    void prepareQuestions() override { choixFractions22(); }
     View* makeActivity() override;
     int answerLimit() const override { return 2; }
-    void askQuestion() override { setQuestion22(); }
-    Verdict judge(const QStringList& typed) override;
-    void writeCorrection(View& correction) override;
-
-private:
-    void choixFractions22();
-    void setQuestion22();
-
-    std::vector<decomposition::Question> questions_;
+    const decomposition::Rules& rules() const override { return ex22::rules(); }
 };
