@@ -179,10 +179,7 @@ void TestExercise22::played()
     d.clickAt(QPointF(30, 790));
 
     // 3: the quit box, continued; then right.
-    QVERIFY(d.click(QStringLiteral("btQuit")));
-    d.advance(400);
-    QVERIFY(d.click(QStringLiteral("confirmQuit.btContinuer")));
-    d.advance(700);
+    togglerun::continueQuitBox(d);
     QCOMPARE(d.scene.numQuestion, 3);
     togglerun::answerAll(d, 3, kFields, [&] { return expected(q()); });
     togglerun::endRedoAndClose(d, QStringLiteral("80 %"),
@@ -231,11 +228,7 @@ void TestExercise22::leavingLeavesOnlyHome()
         scenario::verifyOnlyHomeLeft(d);
         return;
     }
-    QVERIFY(d.click(QStringLiteral("btQuit")));
-    d.advance(400);
-    QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
-    d.advance(1500);
-    scenario::verifyOnlyHomeLeft(d);
+    togglerun::quitToHome(d);
 }
 
 QTEST_MAIN(TestExercise22)

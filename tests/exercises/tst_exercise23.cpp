@@ -88,25 +88,23 @@ void TestExercise23::writing()
 
 void TestExercise23::generator_data()
 {
-    QTest::addColumn<QVariantList>("flags");
+    QTest::addColumn<QList<int>>("flags");
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("order");
     QTest::addColumn<int>("entries");
-    QTest::newRow("2, 5 and 10, 10 questions") << QVariantList{1, 0, 1, 0, 1} << 10 << QList<int>{2, 5, 10} << 12;
-    QTest::newRow("8 alone, 20 questions") << QVariantList{0, 0, 0, 1, 0} << 20 << QList<int>{8} << 20;
-    QTest::newRow("all, 20 questions") << QVariantList{1, 1, 1, 1, 1} << 20 << QList<int>{2, 4, 5, 8, 10} << 20;
-    QTest::newRow("4 and 8, 5 questions") << QVariantList{0, 1, 0, 1, 0} << 5 << QList<int>{4, 8} << 6;
+    QTest::newRow("2, 5 and 10, 10 questions") << QList<int>{1, 0, 1, 0, 1} << 10 << QList<int>{2, 5, 10} << 12;
+    QTest::newRow("8 alone, 20 questions") << QList<int>{0, 0, 0, 1, 0} << 20 << QList<int>{8} << 20;
+    QTest::newRow("all, 20 questions") << QList<int>{1, 1, 1, 1, 1} << 20 << QList<int>{2, 4, 5, 8, 10} << 20;
+    QTest::newRow("4 and 8, 5 questions") << QList<int>{0, 1, 0, 1, 0} << 5 << QList<int>{4, 8} << 6;
 }
 
 void TestExercise23::generator()
 {
-    QFETCH(QVariantList, flags);
+    QFETCH(QList<int>, flags);
     QFETCH(int, count);
     QFETCH(QList<int>, order);
     QFETCH(int, entries);
-    std::vector<int> f;
-    for (const auto& v : flags)
-        f.push_back(v.toInt());
+    const std::vector<int> f(flags.begin(), flags.end());
     for (std::uint32_t seed = 1; seed <= 100; ++seed) {
         Random r(seed);
         const auto list = ex23::choixFractions23(r, f, count);
@@ -122,21 +120,19 @@ void TestExercise23::generator()
 
 void TestExercise23::settingsText_data()
 {
-    QTest::addColumn<QVariantList>("flags");
+    QTest::addColumn<QList<int>>("flags");
     QTest::addColumn<QString>("text");
-    QTest::newRow("all") << QVariantList{1, 1, 1, 1, 1} << QStringLiteral("2 ; 4 ; 5 ; 8 ; 10.");
-    QTest::newRow("4 and 8") << QVariantList{0, 1, 0, 1, 0} << QStringLiteral("4 ; 8.");
-    QTest::newRow("10") << QVariantList{0, 0, 0, 0, 1} << QStringLiteral("10.");
-    QTest::newRow("2 and 5") << QVariantList{1, 0, 1, 0, 0} << QStringLiteral("2 ; 5.");
+    QTest::newRow("all") << QList<int>{1, 1, 1, 1, 1} << QStringLiteral("2 ; 4 ; 5 ; 8 ; 10.");
+    QTest::newRow("4 and 8") << QList<int>{0, 1, 0, 1, 0} << QStringLiteral("4 ; 8.");
+    QTest::newRow("10") << QList<int>{0, 0, 0, 0, 1} << QStringLiteral("10.");
+    QTest::newRow("2 and 5") << QList<int>{1, 0, 1, 0, 0} << QStringLiteral("2 ; 5.");
 }
 
 void TestExercise23::settingsText()
 {
-    QFETCH(QVariantList, flags);
+    QFETCH(QList<int>, flags);
     QFETCH(QString, text);
-    std::vector<int> f;
-    for (const auto& v : flags)
-        f.push_back(v.toInt());
+    const std::vector<int> f(flags.begin(), flags.end());
     QCOMPARE(ex23::recupDenoString23(f), text);
 }
 
@@ -199,10 +195,7 @@ void TestExercise23::played()
     d.clickAt(QPointF(30, 790));
 
     // 3: the quit box continued; then the rest right.
-    QVERIFY(d.click(QStringLiteral("btQuit")));
-    d.advance(400);
-    QVERIFY(d.click(QStringLiteral("confirmQuit.btContinuer")));
-    d.advance(700);
+    togglerun::continueQuitBox(d);
     QCOMPARE(d.scene.maxChar, 5);
     for (int k = 3; k <= 5; ++k) {
         type(d, answerOf(q()));
@@ -239,11 +232,7 @@ void TestExercise23::leavingLeavesOnlyHome()
         d.clickAt(QPointF(30, 760));
         d.advance(100);
     }
-    QVERIFY(d.click(QStringLiteral("btQuit")));
-    d.advance(400);
-    QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
-    d.advance(1500);
-    scenario::verifyOnlyHomeLeft(d);
+    togglerun::quitToHome(d);
     QVERIFY(!d.scene.claviers->isArmed(comma.data()));
 }
 

@@ -102,20 +102,18 @@ void TestExercise32::drawOverManySeeds()
 
 void TestExercise32::settingsText_data()
 {
-    QTest::addColumn<QVariantList>("flags");
+    QTest::addColumn<QList<int>>("flags");
     QTest::addColumn<QString>("text");
-    QTest::newRow("all") << QVariantList{1, 1, 1, 1, 1} << QStringLiteral("2 ; 3 ; 4 ; 5 ; 10");
-    QTest::newRow("2, 3 and 5") << QVariantList{1, 1, 0, 1, 0} << QStringLiteral("2 ; 3 ; 5");
-    QTest::newRow("2 and 4") << QVariantList{1, 0, 1, 0, 0} << QStringLiteral("2 ; 4");
+    QTest::newRow("all") << QList<int>{1, 1, 1, 1, 1} << QStringLiteral("2 ; 3 ; 4 ; 5 ; 10");
+    QTest::newRow("2, 3 and 5") << QList<int>{1, 1, 0, 1, 0} << QStringLiteral("2 ; 3 ; 5");
+    QTest::newRow("2 and 4") << QList<int>{1, 0, 1, 0, 0} << QStringLiteral("2 ; 4");
 }
 
 void TestExercise32::settingsText()
 {
-    QFETCH(QVariantList, flags);
+    QFETCH(QList<int>, flags);
     QFETCH(QString, text);
-    std::vector<int> f;
-    for (const auto& v : flags)
-        f.push_back(v.toInt());
+    const std::vector<int> f(flags.begin(), flags.end());
     QStringList labels;
     for (const auto& t : ex32::denominators())
         labels << t.label;
@@ -172,10 +170,7 @@ void TestExercise32::played()
     d.clickAt(QPointF(30, 790));
 
     // 3: the quit box continued, then the rest right.
-    QVERIFY(d.click(QStringLiteral("btQuit")));
-    d.advance(400);
-    QVERIFY(d.click(QStringLiteral("confirmQuit.btContinuer")));
-    d.advance(700);
+    togglerun::continueQuitBox(d);
     togglerun::answerAll(d, 3, kFields, [&] { return expected(q()); });
     togglerun::endRedoAndClose(d, QStringLiteral("80 %"), QStringLiteral("22;MARTIN;Zo\u00E9;Ex.32;5;1,1,0,1,1,10;80%"),
                                {0, QVariantList{1, 1, 1, 1, 1}, 10});
@@ -217,11 +212,7 @@ void TestExercise32::leavingLeavesOnlyHome()
         scenario::verifyOnlyHomeLeft(d);
         return;
     }
-    QVERIFY(d.click(QStringLiteral("btQuit")));
-    d.advance(400);
-    QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
-    d.advance(1500);
-    scenario::verifyOnlyHomeLeft(d);
+    togglerun::quitToHome(d);
 }
 
 QTEST_MAIN(TestExercise32)

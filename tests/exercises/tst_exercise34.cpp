@@ -159,10 +159,7 @@ void TestExercise34::played()
     QCOMPARE(d.find(QStringLiteral("activite.comparaison"))->tintColor(), Palette::band);
 
     // 3: the quit box continued; then right to the end.
-    QVERIFY(d.click(QStringLiteral("btQuit")));
-    d.advance(400);
-    QVERIFY(d.click(QStringLiteral("confirmQuit.btContinuer")));
-    d.advance(700);
+    togglerun::continueQuitBox(d);
     for (int k = 3; k <= 5; ++k) {
         QVERIFY(d.click(button(truth())));
         QVERIFY(d.click(QStringLiteral("activite.btValider")));
@@ -219,11 +216,7 @@ void TestExercise34::leavingLeavesOnlyHome()
         scenario::verifyOnlyHomeLeft(d);
         return;
     }
-    QVERIFY(d.click(QStringLiteral("btQuit")));
-    d.advance(400);
-    QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
-    d.advance(1500);
-    scenario::verifyOnlyHomeLeft(d);
+    togglerun::quitToHome(d);
 }
 
 QTEST_MAIN(TestExercise34)

@@ -156,10 +156,7 @@ void TestExercise35::played()
     d.clickAt(QPointF(30, 790));
 
     // 3: the quit box continued; then right to the end.
-    QVERIFY(d.click(QStringLiteral("btQuit")));
-    d.advance(400);
-    QVERIFY(d.click(QStringLiteral("confirmQuit.btContinuer")));
-    d.advance(700);
+    togglerun::continueQuitBox(d);
     for (int k = 3; k <= 5; ++k) {
         QVERIFY(d.click(button(truth())));
         QVERIFY(d.click(QStringLiteral("activite.btValider")));
@@ -178,11 +175,7 @@ void TestExercise35::leavingLeavesOnlyHome()
     d.advance(1500);
     QVERIFY(d.click(QStringLiteral("infos.param.bt")));
     QVERIFY(d.click(button(2)));
-    QVERIFY(d.click(QStringLiteral("btQuit")));
-    d.advance(400);
-    QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
-    d.advance(1500);
-    scenario::verifyOnlyHomeLeft(d);
+    togglerun::quitToHome(d);
 }
 
 QTEST_MAIN(TestExercise35)

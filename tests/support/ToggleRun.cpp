@@ -44,6 +44,24 @@ void answerAll(Driver& d, int count, const QStringList& fieldPaths, const std::f
     }
 }
 
+void continueQuitBox(Driver& d)
+{
+    QVERIFY(d.click(QStringLiteral("btQuit")));
+    d.advance(400);
+    QVERIFY(d.click(QStringLiteral("confirmQuit.btContinuer")));
+    d.advance(700);
+    QVERIFY(!d.find(QStringLiteral("confirmQuit")));
+}
+
+void quitToHome(Driver& d)
+{
+    QVERIFY(d.click(QStringLiteral("btQuit")));
+    d.advance(400);
+    QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
+    d.advance(1500);
+    scenario::verifyOnlyHomeLeft(d);
+}
+
 void endRedoAndClose(Driver& d, const QString& score, const QString& code, const QVariantList& defaults)
 {
     d.advance(2500);
