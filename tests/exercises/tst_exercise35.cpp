@@ -19,6 +19,7 @@ private slots:
     void drawOverManySeeds();
     void smallOutcomeForOneHalf();
     void played();
+    void leavingLeavesOnlyHome_data();
     void leavingLeavesOnlyHome();
 };
 
@@ -167,14 +168,41 @@ void TestExercise35::played()
                                {0, QVariantList{1, 1, 1, 1, 1}, 10});
 }
 
+void TestExercise35::leavingLeavesOnlyHome_data()
+{
+    QTest::addColumn<QString>("moment");
+    QTest::newRow("choice made, settings open") << "choice";
+    QTest::newRow("next question's tint") << "next";
+    QTest::newRow("count-up") << "countup";
+}
+
 void TestExercise35::leavingLeavesOnlyHome()
 {
+    QFETCH(QString, moment);
     Driver d({QSize(1024, 768), 6, QStringLiteral("Linux")});
     togglerun::enterMenu4(d, 6);
+    QVERIFY(d.click(QStringLiteral("menu.boxQuestions.q05")));
     QVERIFY(d.click(QStringLiteral("menu.validation.btValider")));
     d.advance(1500);
-    QVERIFY(d.click(QStringLiteral("infos.param.bt")));
-    QVERIFY(d.click(button(2)));
+    if (moment == u"choice") {
+        QVERIFY(d.click(QStringLiteral("infos.param.bt")));
+        QVERIFY(d.click(button(2)));
+    } else {
+        for (int k = 1; k <= (moment == u"next" ? 1 : 5); ++k) {
+            QVERIFY(d.click(button(3)));
+            QVERIFY(d.click(QStringLiteral("activite.btValider")));
+            d.advance(400);
+            d.clickAt(QPointF(30, 760));
+        }
+        d.advance(100);
+        if (moment == u"countup") {
+            d.advance(600);
+            QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));
+            d.advance(1000);
+            scenario::verifyOnlyHomeLeft(d);
+            return;
+        }
+    }
     togglerun::quitToHome(d);
 }
 
