@@ -23,6 +23,8 @@ ViewFactory::ViewFactory()
     registerMazeViews(*this);
     registerMenu4LineViews(*this);
     registerMenu4FrameViews(*this);
+    registerShuttleViews(*this);
+    registerPizzaViews(*this);
 }
 
 View* ViewFactory::make(const QString& name) const
