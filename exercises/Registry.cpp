@@ -9,6 +9,11 @@
 #include "exercises/menu2/Exercise12.h"
 #include "exercises/menu2/Exercise13.h"
 #include "exercises/menu4/Exercise21.h"
+#include "exercises/menu4/Exercise22.h"
+#include "exercises/menu4/Exercise23.h"
+#include "exercises/menu4/Exercise32.h"
+#include "exercises/menu4/Exercise34.h"
+#include "exercises/menu4/Exercise35.h"
 #include "exercises/menu5/Exercise51.h"
 #include "exercises/menu6/Exercise61.h"
 #include "exercises/menu6/Exercise62.h"
@@ -34,6 +39,11 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.12"), make<Exercise12>},
         {QStringLiteral("Ex.13"), make<Exercise13>},
         {QStringLiteral("Ex.21"), make<Exercise21>},
+        {QStringLiteral("Ex.22"), make<Exercise22>},
+        {QStringLiteral("Ex.23"), make<Exercise23>},
+        {QStringLiteral("Ex.32"), make<Exercise32>},
+        {QStringLiteral("Ex.34"), make<Exercise34>},
+        {QStringLiteral("Ex.35"), make<Exercise35>},
         {QStringLiteral("Ex.51"), make<Exercise51>},
         {QStringLiteral("Ex.61"), make<Exercise61>},
         {QStringLiteral("Ex.62"), make<Exercise62>},

@@ -16,5 +16,6 @@ void registerMenu6Views(ViewFactory& f);
 void registerOperationViews(ViewFactory& f);
 void registerMazeViews(ViewFactory& f);
 void registerMenu4LineViews(ViewFactory& f);
+void registerMenu4FrameViews(ViewFactory& f);
 void registerShuttleViews(ViewFactory& f);
 void registerPizzaViews(ViewFactory& f);

@@ -23,6 +23,7 @@ ViewFactory::ViewFactory()
     registerOperationViews(*this);
     registerMazeViews(*this);
     registerMenu4LineViews(*this);
+    registerMenu4FrameViews(*this);
     registerShuttleViews(*this);
     registerPizzaViews(*this);
 }
