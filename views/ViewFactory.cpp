@@ -22,6 +22,7 @@ ViewFactory::ViewFactory()
     registerMenu6Views(*this);
     registerMazeViews(*this);
     registerMenu4LineViews(*this);
+    registerSlidingGameViews(*this);
 }
 
 View* ViewFactory::make(const QString& name) const
