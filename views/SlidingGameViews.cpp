@@ -15,6 +15,19 @@ const Shadow stillShadow{Palette::shadowGrey, 0.9, 4, 90, 3};
 const QSizeF gameSize(1100, 700);
 constexpr double columns[4] = {-323, -108, 108, 323};
 
+// The extent of a game view, drawn by nothing: a full-size transparent drawing would be
+// blitted at every frame.
+class Extent : public View {
+public:
+    explicit Extent(const QRectF& r) : View(QStringLiteral("cadre")), r_(r) { setCacheMode(NoCache); }
+
+protected:
+    QRectF contentRect() const override { return r_; }
+
+private:
+    QRectF r_;
+};
+
 // A numerator and a denominator over each other around the bar, centred on x 0.
 void stackedTerms(View* v, const QString& top, const QString& bottom, const QString& topName,
                   const QString& bottomName, double px, double width, const QColor& colour)
@@ -144,9 +157,7 @@ View* gameView(const QString& title, int labelStates, const std::function<void(V
 {
     auto* v = new View;
     // The view's extent: its origin is its centre.
-    v->add(new Shape(QStringLiteral("cadre")))
-        ->addRect(QRectF(-gameSize.width() / 2, -gameSize.height() / 2, gameSize.width(), gameSize.height()),
-                  Palette::white, 0);
+    v->add(new Extent(QRectF(-gameSize.width() / 2, -gameSize.height() / 2, gameSize.width(), gameSize.height())));
 
     // Header: the face, the title, the score; the top right corner stays free for the quit
     // button.

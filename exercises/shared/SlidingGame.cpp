@@ -170,8 +170,12 @@ void SlidingGame::loadGame()
     const std::array<int, 4> states = etiquettes(level());
     for (int i = 0; i < 4; ++i)
         g->child(QStringLiteral("etiquette%1").arg(i + 1))->gotoState(states[size_t(i)]);
+    // A flat full-stage fill costs less drawn than blended from a picture, and the red tint
+    // would draw that picture again at every frame.
+    scene.shapeMenu->setCacheMode(QGraphicsItem::NoCache);
     scene.stage.add(g);
     game_ = g;
+    visage_ = g->child(u"bureau.visage");
     initGame();
 
     View* quit = makeView(QStringLiteral("BtQuit"));
@@ -272,7 +276,7 @@ void SlidingGame::moveNumber(View* token, double crossing)
 
 void SlidingGame::suiviPosition(View* token)
 {
-    View* visage = game_->child(u"bureau.visage");
+    View* visage = visage_;
     const double x = token->x();
     if (x > 0 && visage->state() == 1)
         visage->gotoState(2);
@@ -349,7 +353,7 @@ void SlidingGame::dropInto(View* token, int box)
     scene.tweens().killTweensOf(token);
     token->setAlpha(1);
     token->setPos(sliding::objetCibleX[size_t(box - 1)], 200);
-    game_->child(u"bureau.visage")->gotoState(1);
+    visage_->gotoState(1);
     removeCopy();
     QPointer<View> faller(token);
     scene.tweens().to(token, 0.5).y(263).ease(Ease::BackIn).onComplete([this, faller] {

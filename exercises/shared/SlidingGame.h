@@ -103,6 +103,7 @@ private:
 
     Phase phase_ = Phase::Menu;
     QPointer<View> game_;
+    QPointer<View> visage_;
     QPointer<ClipLayer> container_;
     std::vector<QPointer<View>> tabNumber_;
     QPointer<View> arrayDragging_;
