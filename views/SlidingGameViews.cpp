@@ -62,7 +62,7 @@ View* levelScreen(const QString& title, const QString& rules, const std::functio
     card->setShadow(stillShadow);
 
     auto* titre = v->add(new View(QStringLiteral("titre")));
-    const QSizeF titleBox(size.width() - 220, 80);
+    const QSizeF titleBox(size.width() - 280, 80);
     titre->add(Kit::label(QStringLiteral("val"), title, 54, Palette::blue, titleBox))
         ->setPos(-titleBox.width() / 2, -titleBox.height() / 2);
     titre->setY(-250);
@@ -224,8 +224,8 @@ View* game24()
         QStringLiteral("entre 1 et 1,5"),   QStringLiteral("entre 1,5 et 2"),   QStringLiteral("supérieure à 2"),
     };
     return gameView(QStringLiteral("Fractions glissantes : encadrer"), 9, [](View& e, int s) {
-        e.add(Kit::label(QStringLiteral("val"), texts[s - 1], 30, Palette::white, QSizeF(210, 60)), {s})
-            ->setPos(-105, -30);
+        e.add(Kit::label(QStringLiteral("val"), texts[s - 1], 27, Palette::white, QSizeF(200, 60)), {s})
+            ->setPos(-100, -30);
     });
 }
 

@@ -59,8 +59,6 @@ SlidingGame::~SlidingGame()
     stopTimer();
 }
 
-View* SlidingGame::container() const { return container_; }
-
 int SlidingGame::level() const { return std::clamp(int(scene.level), 1, 3); }
 
 View* SlidingGame::tokenAt(int index) const

@@ -49,15 +49,10 @@ public:
     Phase phase() const { return phase_; }
 
     // For the scenarios and the bench: what runs on the runway.
-    View* game() const { return game_; }
-    View* container() const;
     const std::vector<QPointer<View>>& tabNumber() const { return tabNumber_; }
     View* copie() const { return arrayDragging_; }
     bool isDragging() const { return isDragging_; }
-    const QString& erreur() const { return erreur_; }
     int compteurNum() const { return compteurNum_; }
-    // Makes the next token now, as a tick of the spawn timer would.
-    void tick();
 
 protected:
     virtual QString menuName() const = 0;
@@ -80,6 +75,7 @@ private:
     void loadGame();
     void initGame();
     void restartTimer();
+    void tick();
     void createNumber(double crossing);
     void moveNumber(View* token, double crossing);
     void suiviPosition(View* token);

@@ -20,10 +20,8 @@ private slots:
     void gaps_data();
     void gaps();
     void boxColumns();
-    void boxTest24_data();
-    void boxTest24();
-    void boxTest39_data();
-    void boxTest39();
+    void boxTest_data();
+    void boxTest();
     void draws24_data();
     void draws24();
     void draws39_data();
@@ -79,14 +77,18 @@ void TestSlidingGame::boxColumns()
     QCOMPARE(sliding::boxAt(0), 0);
 }
 
-void TestSlidingGame::boxTest24_data()
+// Game 24's boxes, then Ex.56's, with their exact messages.
+void TestSlidingGame::boxTest_data()
 {
+    QTest::addColumn<bool>("equality");  // Ex.56
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("box");
     QTest::addColumn<Terms>("t");
     QTest::addColumn<QString>("erreur");  // empty: right
-    const auto row = [](const char* name, int l, int b, Terms t, const QString& e) {
-        QTest::newRow(name) << l << b << t << e;
+    bool equality = false;
+    const auto row = [&equality](const char* name, int l, int b, Terms t, const QString& e) {
+        QTest::newRow(qPrintable(QString::fromLatin1(equality ? "56 " : "24 ") + QString::fromUtf8(name)))
+            << equality << l << b << t << e;
     };
     row("1: 1/3 on b1", 1, 1, {1, 3}, {});
     row("1: 3/2 on b1", 1, 1, {3, 2}, QStringLiteral("3/2 n'est pas inférieure à 1!"));
@@ -116,29 +118,7 @@ void TestSlidingGame::boxTest24_data()
     row("3: 7/4 on b3", 3, 3, {7, 4}, QStringLiteral("7/4 n'est pas comprise entre 1 et 1,5"));
     row("3: 7/4 on b4", 3, 4, {7, 4}, {});
     row("3: 6/5 on b4", 3, 4, {6, 5}, QStringLiteral("6/5 n'est pas comprise entre 1,5 et 2"));
-}
-
-void TestSlidingGame::boxTest24()
-{
-    QFETCH(int, level);
-    QFETCH(int, box);
-    QFETCH(Terms, t);
-    QFETCH(QString, erreur);
-    QString got = QStringLiteral("untouched");
-    const bool right = ex24::testSiBonneBoite24(level, box, t, got);
-    QCOMPARE(right, erreur.isEmpty());
-    QCOMPARE(got, right ? QStringLiteral("untouched") : erreur);
-}
-
-void TestSlidingGame::boxTest39_data()
-{
-    QTest::addColumn<int>("level");
-    QTest::addColumn<int>("box");
-    QTest::addColumn<Terms>("t");
-    QTest::addColumn<QString>("erreur");
-    const auto row = [](const char* name, int l, int b, Terms t, const QString& e) {
-        QTest::newRow(name) << l << b << t << e;
-    };
+    equality = true;
     row("1: 3/12 on b1", 1, 1, {3, 12}, {});
     row("1: 3/6 on b1", 1, 1, {3, 6}, QStringLiteral("3/6 n'est pas égale à 1/4 !"));
     row("1: 4/8 on b2", 1, 2, {4, 8}, {});
@@ -166,14 +146,15 @@ void TestSlidingGame::boxTest39_data()
     row("3: 10/14 on b4", 3, 4, {10, 14}, QStringLiteral("10/14 n'est pas égale à 3/4 !"));
 }
 
-void TestSlidingGame::boxTest39()
+void TestSlidingGame::boxTest()
 {
+    QFETCH(bool, equality);
     QFETCH(int, level);
     QFETCH(int, box);
     QFETCH(Terms, t);
     QFETCH(QString, erreur);
     QString got = QStringLiteral("untouched");
-    const bool right = ex56::testSiBonneBoite39(level, box, t, got);
+    const bool right = equality ? ex56::testSiBonneBoite39(level, box, t, got) : ex24::testSiBonneBoite24(level, box, t, got);
     QCOMPARE(right, erreur.isEmpty());
     QCOMPARE(got, right ? QStringLiteral("untouched") : erreur);
 }
