@@ -2,6 +2,8 @@
 #include "views/Kit.h"
 #include "views/ViewFactory.h"
 
+#include <QPainter>
+
 // The views of the two sliding-fraction games: their level screens, their game views (runway,
 // boxes and labels, face, score, end panel) and the token NumberJ3. Game views are centred on
 // their origin, 1100 x 700 units; tokens ride from x -415 to 475 at y -23, the boxes stand at
@@ -40,13 +42,38 @@ void stackedTerms(View* v, const QString& top, const QString& bottom, const QStr
     v->add(Kit::label(bottomName, bottom, px, colour, box))->setPos(-width / 2, px * 0.1);
 }
 
+// A view drawn as one picture: its children keep their names and texts but draw only inside
+// its own cached drawing, so that a moving token costs one blit, not one per piece.
+class Flattened : public View {
+public:
+    void flatten()
+    {
+        for (View* c : childViews())
+            c->setFlag(ItemHasNoContents, true);
+        setMouseChildren(false);
+    }
+
+protected:
+    void paintContent(QPainter* p) override
+    {
+        const QTransform base = p->worldTransform();
+        for (View* c : childViews()) {
+            p->save();
+            p->setWorldTransform(c->itemTransform(this) * base);
+            c->renderTree(p);
+            p->restore();
+        }
+    }
+};
+
 // The token: a rounded orange square, `val` over `val2`.
 View* numberJ3()
 {
-    auto* v = new View;
+    auto* v = new Flattened;
     const double side = 80;
     v->add(Kit::card(QStringLiteral("fond"), QSizeF(side, side), tokenOrange, 18))->setPos(-side / 2, -side / 2);
     stackedTerms(v, QString(), QString(), QStringLiteral("val"), QStringLiteral("val2"), 30, 74, Palette::white);
+    v->flatten();
     return v;
 }
 
