@@ -225,8 +225,10 @@ void TestSlidingGamePlay::game56()
     d.advance(800);
     View* token = riding(g);
     QVERIFY(token);
+    // By touch: the copy follows the finger and goes where it lifts.
     const int box = rightBox(ex56::testSiBonneBoite39, 3, token);
-    dropIn(d, token, boxCentre(d, box));
+    QVERIFY(d.touchDrag(QStringLiteral("game.container.%1").arg(token->objectName()), boxCentre(d, box)));
+    QVERIFY(!g->isDragging());
     d.advance(600);
     QCOMPARE(d.text(QStringLiteral("game.scoreT")), QStringLiteral("1"));
 
