@@ -6,6 +6,8 @@
 #include "exercises/menu3/Exercise72.h"
 #include "exercises/menu3/Exercise73.h"
 #include "exercises/menu3/Exercise76.h"
+#include "exercises/menu2/Exercise12.h"
+#include "exercises/menu2/Exercise13.h"
 #include "exercises/menu4/Exercise21.h"
 #include "exercises/menu5/Exercise51.h"
 #include "exercises/menu6/Exercise61.h"
@@ -30,6 +32,8 @@ const std::map<QString, Factory>& factories()
     static const std::map<QString, Factory> table = {
         {QStringLiteral("Ex.11"), make<Exercise11>},
         {QStringLiteral("Ex.14"), make<Exercise14>},
+        {QStringLiteral("Ex.12"), make<Exercise12>},
+        {QStringLiteral("Ex.13"), make<Exercise13>},
         {QStringLiteral("Ex.21"), make<Exercise21>},
         {QStringLiteral("Ex.51"), make<Exercise51>},
         {QStringLiteral("Ex.61"), make<Exercise61>},

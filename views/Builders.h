@@ -15,4 +15,6 @@ void registerMenu5Views(ViewFactory& f);
 void registerMenu6Views(ViewFactory& f);
 void registerMazeViews(ViewFactory& f);
 void registerMenu4LineViews(ViewFactory& f);
+void registerShuttleViews(ViewFactory& f);
+void registerPizzaViews(ViewFactory& f);
 void registerSlidingGameViews(ViewFactory& f);

@@ -22,6 +22,8 @@ ViewFactory::ViewFactory()
     registerMenu6Views(*this);
     registerMazeViews(*this);
     registerMenu4LineViews(*this);
+    registerShuttleViews(*this);
+    registerPizzaViews(*this);
     registerSlidingGameViews(*this);
 }
 
