@@ -21,6 +21,8 @@
 #include "exercises/menu5/Exercise55.h"
 #include "exercises/menu4/Exercise31.h"
 #include "exercises/menu4/Exercise33.h"
+#include "exercises/menu4/Exercise24.h"
+#include "exercises/menu5/Exercise56.h"
 #include "shell/PendingExercise.h"
 
 #include <functional>
@@ -55,6 +57,8 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.72"), make<Exercise72>},
         {QStringLiteral("Ex.73"), make<Exercise73>},
         {QStringLiteral("Ex.76"), make<Exercise76>},
+        {QStringLiteral("Ex.24"), make<Exercise24>},
+        {QStringLiteral("Ex.56"), make<Exercise56>},
     };
     return table;
 }

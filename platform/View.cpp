@@ -580,6 +580,14 @@ QRectF View::boundingRect() const
         const QRectF m = shadowMargins();
         r.adjust(m.left(), m.top(), m.right() + std::abs(shadow_.distance), m.bottom() + std::abs(shadow_.distance));
     }
+    // Whole device pixels wide and high: Qt sizes a device cache by rounding both edges, so a
+    // fractional size would flip by a pixel as the view moves and redraw it at every flip.
+    if (scene() && rot_ == 0 && rotY_ == 0 && !r.isEmpty()) {
+        const QTransform t = sceneTransform();
+        const double sx = std::max(1e-3, std::hypot(t.m11(), t.m12())), sy = std::max(1e-3, std::hypot(t.m21(), t.m22()));
+        r.setWidth(std::ceil(r.width() * sx) / sx);
+        r.setHeight(std::ceil(r.height() * sy) / sy);
+    }
     return r;
 }
 

@@ -19,3 +19,4 @@ void registerMenu4LineViews(ViewFactory& f);
 void registerMenu4FrameViews(ViewFactory& f);
 void registerShuttleViews(ViewFactory& f);
 void registerPizzaViews(ViewFactory& f);
+void registerSlidingGameViews(ViewFactory& f);

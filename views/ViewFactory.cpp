@@ -26,6 +26,7 @@ ViewFactory::ViewFactory()
     registerMenu4FrameViews(*this);
     registerShuttleViews(*this);
     registerPizzaViews(*this);
+    registerSlidingGameViews(*this);
 }
 
 View* ViewFactory::make(const QString& name) const
