@@ -9,22 +9,28 @@
 
 Drag::~Drag() { cancel(); }
 
-void Drag::begin(View* item, const QRectF& bounds, bool centred)
+void Drag::begin(View* item, const QRectF& bounds, View* pressedView)
 {
     if (item_)
         finish();
-    if (!item || !item->scene())
+    if (!item || !item->scene() || !pressedView)
         return;
     item_ = item;
     bounds_ = bounds.normalized();
-    const QPointF press = item->parentItem() ? item->parentItem()->mapFromScene(item->pressScenePos())
-                                             : item->pressScenePos();
-    offset_ = centred ? QPointF() : item->pos() - press;
+    pressAt_ = pressedView->pressScenePos();
+    const QPointF press = item->parentItem() ? item->parentItem()->mapFromScene(pressAt_) : pressAt_;
+    offset_ = item->pos() - press;
     stage_ = item->scene();
     stage_->installEventFilter(this);
-    lostLink_ = connect(item, &View::grabLost, this, [this] { finish(); });
-    if (centred)
-        follow(item->pressScenePos());
+    lostLink_ = connect(pressedView, &View::grabLost, this, [this] { finish(); });
+}
+
+void Drag::centreOnPointer()
+{
+    if (!item_)
+        return;
+    offset_ = QPointF();
+    follow(pressAt_);
 }
 
 void Drag::cancel()

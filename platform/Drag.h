@@ -17,9 +17,13 @@ public:
     explicit Drag(QObject* parent = nullptr) : QObject(parent) {}
     ~Drag() override;
 
-    // Starts from the press `item` took last; a drag already running ends first. Centred, the
-    // item's origin goes onto the pointer at once instead of keeping its distance.
-    void begin(View* item, const QRectF& bounds, bool centred = false);
+    // Starts from the press `item` took last; a drag already running ends first.
+    void begin(View* item, const QRectF& bounds) { begin(item, bounds, item); }
+    // Moves `item` from the press that `pressedView` took last (a copy dragged off the view
+    // that was pressed); the loss of that view's grab ends the drag.
+    void begin(View* item, const QRectF& bounds, View* pressedView);
+    // Puts the held item's origin onto the pointer at once and keeps it there.
+    void centreOnPointer();
     // Stops following without reporting an end (the owner tears down).
     void cancel();
     bool active() const { return item_ != nullptr; }
@@ -40,5 +44,6 @@ private:
     QPointer<QObject> stage_;
     QRectF bounds_;
     QPointF offset_;  // item position minus pointer, in the parent's units
+    QPointF pressAt_;  // where the press was, in stage pixels
     QMetaObject::Connection lostLink_;
 };

@@ -20,8 +20,13 @@ ViewFactory::ViewFactory()
     registerMenu2Views(*this);
     registerMenu5Views(*this);
     registerMenu6Views(*this);
+    registerOperationViews(*this);
     registerMazeViews(*this);
     registerMenu4LineViews(*this);
+    registerMenu4FrameViews(*this);
+    registerShuttleViews(*this);
+    registerPizzaViews(*this);
+    registerSlidingGameViews(*this);
     registerBoardGameViews(*this);
 }
 

@@ -93,7 +93,9 @@ void DragTiles::dragHandler(int id)
     tweens_.killTweensOf(v);
     tiles_[id].moving = false;
     v->setZValue(++topZ_);
-    drag_.begin(v, boundsOf ? boundsOf(id) : bounds_, centred);
+    drag_.begin(v, boundsOf ? boundsOf(id) : bounds_);
+    if (centred)
+        drag_.centreOnPointer();
     if (picked)
         picked(id);
 }
