@@ -327,8 +327,8 @@ View* menu67()
     v->add(Kit::paragraph(QStringLiteral("description"),
                           QStringLiteral("Relie les dominos : chaque opération est suivie du domino qui porte son "
                                          "résultat, jusqu'à refermer la chaîne."),
-                          28, Palette::band, QSizeF(size.width() - 200, 84)))
-        ->setPos(tl.x() + 100, tl.y() + 40);
+                          28, Palette::band, QSizeF(size.width() - 280, 84)))
+        ->setPos(tl.x() + 140, tl.y() + 40);  // clear of the close button
 
     v->add(Kit::label(QStringLiteral("tDominos"), QStringLiteral("Nombre de dominos"), 30, Palette::band,
                       QSizeF(400, 44)))
