@@ -18,6 +18,8 @@
 #include "exercises/menu6/Exercise61.h"
 #include "exercises/menu6/Exercise62.h"
 #include "exercises/menu6/Exercise63.h"
+#include "exercises/menu6/Exercise66.h"
+#include "exercises/menu6/Exercise67.h"
 #include "exercises/menu5/Exercise55.h"
 #include "exercises/menu4/Exercise31.h"
 #include "exercises/menu4/Exercise33.h"
@@ -59,6 +61,8 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.76"), make<Exercise76>},
         {QStringLiteral("Ex.24"), make<Exercise24>},
         {QStringLiteral("Ex.56"), make<Exercise56>},
+        {QStringLiteral("Ex.66"), make<Exercise66>},
+        {QStringLiteral("Ex.67"), make<Exercise67>},
     };
     return table;
 }

@@ -17,12 +17,20 @@ void Drag::begin(View* item, const QRectF& bounds, View* pressedView)
         return;
     item_ = item;
     bounds_ = bounds.normalized();
-    const QPointF pressAt = pressedView->pressScenePos();
-    const QPointF press = item->parentItem() ? item->parentItem()->mapFromScene(pressAt) : pressAt;
+    pressAt_ = pressedView->pressScenePos();
+    const QPointF press = item->parentItem() ? item->parentItem()->mapFromScene(pressAt_) : pressAt_;
     offset_ = item->pos() - press;
     stage_ = item->scene();
     stage_->installEventFilter(this);
     lostLink_ = connect(pressedView, &View::grabLost, this, [this] { finish(); });
+}
+
+void Drag::centreOnPointer()
+{
+    if (!item_)
+        return;
+    offset_ = QPointF();
+    follow(pressAt_);
 }
 
 void Drag::cancel()

@@ -22,6 +22,8 @@ public:
     // Moves `item` from the press that `pressedView` took last (a copy dragged off the view
     // that was pressed); the loss of that view's grab ends the drag.
     void begin(View* item, const QRectF& bounds, View* pressedView);
+    // Puts the held item's origin onto the pointer at once and keeps it there.
+    void centreOnPointer();
     // Stops following without reporting an end (the owner tears down).
     void cancel();
     bool active() const { return item_ != nullptr; }
@@ -42,5 +44,6 @@ private:
     QPointer<QObject> stage_;
     QRectF bounds_;
     QPointF offset_;  // item position minus pointer, in the parent's units
+    QPointF pressAt_;  // where the press was, in stage pixels
     QMetaObject::Connection lostLink_;
 };

@@ -164,6 +164,14 @@ void CounterServices::stopAffichage()
 
 // --------------------------------------------------------------------------- quit confirmation
 
+void CounterServices::openConfirmQuit(QMetaObject::Connection& link, QObject* context, std::function<void()> quit)
+{
+    QObject::disconnect(link);
+    openConfirmQuit();
+    if (View* b = scene.confirmQuit ? scene.confirmQuit->child(u"btQuitter") : nullptr)
+        link = QObject::connect(b, &View::clicked, context, [quit = std::move(quit)] { quit(); });
+}
+
 void CounterServices::openConfirmQuit()
 {
     if (scene.confirmQuit) {

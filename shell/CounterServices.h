@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 #include <QPainterPath>
+#include <QPointer>
+
+#include <functional>
 
 class ScenePrincipale;
 class View;
@@ -35,6 +37,8 @@ public:
     void stopAffichage();
 
     void openConfirmQuit();
+    // The same, with its btQuitter hooked to `quit`; `link` holds the hook and loses any earlier one.
+    void openConfirmQuit(QMetaObject::Connection& link, QObject* context, std::function<void()> quit);
     // Its btContinuer: closes the box and the veil.
     void closeConfirmQuit();
     void setCloseConfirmQuit();

@@ -20,3 +20,4 @@ void registerMenu4FrameViews(ViewFactory& f);
 void registerShuttleViews(ViewFactory& f);
 void registerPizzaViews(ViewFactory& f);
 void registerSlidingGameViews(ViewFactory& f);
+void registerBoardGameViews(ViewFactory& f);

@@ -190,6 +190,21 @@ View* centred(View* v)
     return v;
 }
 
+View* fiveStars()
+{
+    static const QColor slot{0xEC, 0xEB, 0xF1};
+    auto* stars = new View(QStringLiteral("fiveStars"));
+    const double starSize = 47, pitch = 62;
+    for (int k = 1; k <= 5; ++k)
+        stars->add(star(QStringLiteral("g%1").arg(k), starSize, slot))->setX((k - 3) * pitch);
+    for (int k = 1; k <= 5; ++k) {
+        Shape* s = stars->add(star(QStringLiteral("s%1").arg(k), starSize, Palette::orange));
+        s->setX((k - 3) * pitch);
+        s->setScaleXY(0.4);
+    }
+    return stars;
+}
+
 Shape* star(const QString& name, double size, const QColor& color)
 {
     QPainterPath p;

@@ -52,6 +52,10 @@ View* centred(View* v);
 // its width and height grows it evenly).
 Shape* star(const QString& name, double size, const QColor& color);
 
+// The stars of an end panel, centred on their origin: five grey slots `g1`-`g5` under the
+// stars `s1`-`s5`, which grow over them as they light up.
+View* fiveStars();
+
 // A pill button with a pictogram on the left of its label (`fond`, `icone`, `val`).
 View* iconButton(const QString& name, const QString& text, const QSizeF& size, const QColor& color,
                  const std::function<void(Shape&, double)>& icon);

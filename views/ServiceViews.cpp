@@ -149,9 +149,6 @@ namespace {
 
 // ---------------------------------------------------------------------------------- end panel
 
-const QColor starColor = Palette::orange;
-const QColor starSlotColor{0xEC, 0xEB, 0xF1};
-
 View* finExo()
 {
     const QSizeF size(600, 420);
@@ -162,17 +159,7 @@ View* finExo()
                       QSizeF(size.width(), 50)))
         ->setY(26);
 
-    // The slots stay grey; the stars grow over them as they light up.
-    auto* stars = v->add(new View(QStringLiteral("fiveStars")));
-    const double starSize = 47, pitch = 62;
-    for (int k = 1; k <= 5; ++k)
-        stars->add(Kit::star(QStringLiteral("g%1").arg(k), starSize, starSlotColor))->setX((k - 3) * pitch);
-    for (int k = 1; k <= 5; ++k) {
-        Shape* s = stars->add(Kit::star(QStringLiteral("s%1").arg(k), starSize, starColor));
-        s->setX((k - 3) * pitch);
-        s->setScaleXY(0.4);
-    }
-    stars->setPos(size.width() / 2, 124);
+    v->add(Kit::fiveStars())->setPos(size.width() / 2, 124);
 
     v->add(Kit::label(QStringLiteral("scoreT"), QStringLiteral("0 %"), 84, Palette::band, QSizeF(400, 100)))
         ->setPos(100, 156);

@@ -27,6 +27,7 @@ ViewFactory::ViewFactory()
     registerShuttleViews(*this);
     registerPizzaViews(*this);
     registerSlidingGameViews(*this);
+    registerBoardGameViews(*this);
 }
 
 View* ViewFactory::make(const QString& name) const

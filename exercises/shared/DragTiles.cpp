@@ -26,12 +26,26 @@ void DragTiles::setZones(const QList<View*>& zones)
 int DragTiles::addTile(View* tile)
 {
     const int id = count();
-    Tile t{tile, tile->pos(), 0, false, {}};
-    t.press = connect(tile, &View::pressed, this, [this, id] { dragHandler(id); });
+    tiles_ << Tile{tile, tile->pos(), 0, false, {}};
     tile->setMouseChildren(false);
-    tile->setHandCursor(true);
-    tiles_ << t;
+    arm(id);
     return id;
+}
+
+void DragTiles::arm(int id)
+{
+    Tile& t = tiles_[id];
+    disconnect(t.press);
+    if (!t.view)
+        return;
+    t.press = connect(t.view, &View::pressed, this, [this, id] { dragHandler(id); });
+    t.view->setHandCursor(true);
+}
+
+void DragTiles::unlock()
+{
+    for (int id = 0; id < count(); ++id)
+        arm(id);
 }
 
 void DragTiles::clear()
@@ -79,7 +93,11 @@ void DragTiles::dragHandler(int id)
     tweens_.killTweensOf(v);
     tiles_[id].moving = false;
     v->setZValue(++topZ_);
-    drag_.begin(v, bounds_);
+    drag_.begin(v, boundsOf ? boundsOf(id) : bounds_);
+    if (centred)
+        drag_.centreOnPointer();
+    if (picked)
+        picked(id);
 }
 
 void DragTiles::dropHandler(int id)
@@ -87,6 +105,10 @@ void DragTiles::dropHandler(int id)
     View* v = tiles_[id].view;
     if (!v || !area_)
         return;
+    if (dropped) {
+        dropped(id);
+        return;
+    }
     const QRectF r = rectInArea(v);
     for (int z = 1; z <= zones_.size(); ++z) {
         View* zone = zones_[z - 1];

@@ -29,13 +29,22 @@ public:
     int addTile(View* tile);
     // Removes every tile from the area.
     void clear();
-    // No tile takes a press any more (after the check).
+    // No tile takes a press any more (after the check); unlock arms them again.
     void lock();
+    void unlock();
 
     // Where a tile taken by that zone stands, in the area's units; the zone's centre unless set.
     std::function<QPointF(int zone)> zonePlace;
     // The tiles to send home once `tile` has settled in `zone`.
     std::function<QList<int>(int tile, int zone)> pushOut;
+
+    // For a game with rules of its own: a held tile's origin on the pointer, where it may go
+    // (the area's units) from the moment it is picked up, and what its release does in place
+    // of the zones.
+    bool centred = false;
+    std::function<QRectF(int tile)> boundsOf;
+    std::function<void(int tile)> picked;
+    std::function<void(int tile)> dropped;
 
     int count() const { return int(tiles_.size()); }
     View* tile(int id) const { return tiles_.value(id).view; }
@@ -59,6 +68,7 @@ private:
         bool moving = false;
         QMetaObject::Connection press;
     };
+    void arm(int id);
     void dragHandler(int id);
     void dropHandler(int id);
     void checkPositions(int id, int zone);

@@ -11,6 +11,7 @@ private slots:
     void zonesTakeTilesInOrder();
     void pushOutRuleIsTheExercises();
     void lockedTilesStay();
+    void aGameOwnRules();
 
 private:
     struct Board {
@@ -106,6 +107,38 @@ void TestDragTiles::lockedTilesStay()
     QCOMPARE(b.tiles->count(), 0);
     QVERIFY(!b.area->child(u"t0"));
     QCOMPARE(b.d.tweensRunning(), 0);
+}
+
+// Centred on the pointer, kept in bounds taken when it is picked up, and let go where the game
+// says; locked, then armed again.
+void TestDragTiles::aGameOwnRules()
+{
+    Board b;
+    QList<int> picked, dropped;
+    b.tiles->centred = true;
+    b.tiles->boundsOf = [](int) { return QRectF(-300, -250, 600, 500); };
+    b.tiles->picked = [&](int id) { picked << id; };
+    b.tiles->dropped = [&](int id) { dropped << id; };
+    const QPointF start = b.area->mapToScene(b.tiles->tile(0)->pos() + QPointF(30, 30));
+    b.d.pointerPress(start);
+    QCOMPARE(b.tiles->tile(0)->pos(), b.area->mapFromScene(start));  // the centre jumps onto the pointer
+    b.d.pointerMove(b.inArea(-140, -200));
+    QCOMPARE(b.tiles->tile(0)->pos(), QPointF(-140, -200));
+    b.d.pointerMove(QPointF(2, 2));  // far outside: held at the bounds' corner
+    QCOMPARE(b.tiles->tile(0)->pos(), QPointF(-300, -250));
+    b.d.pointerRelease(QPointF(2, 2));
+    b.d.advance(400);
+    QCOMPARE(picked, QList<int>{0});
+    QCOMPARE(dropped, QList<int>{0});
+    QCOMPARE(b.tiles->zoneOf(0), 0);
+    QCOMPARE(b.tiles->tile(0)->pos(), QPointF(-300, -250));  // no zone rule, no way home
+    b.tiles->lock();
+    b.d.drag(QStringLiteral("area.t1"), b.inArea(0, 0));
+    QCOMPARE(picked.size(), 1);
+    b.tiles->unlock();
+    b.d.drag(QStringLiteral("area.t1"), b.inArea(0, 0));
+    QCOMPARE(picked, (QList<int>{0, 1}));
+    QCOMPARE(b.tiles->tile(1)->pos(), QPointF(0, 0));
 }
 
 QTEST_MAIN(TestDragTiles)
