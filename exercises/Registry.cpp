@@ -7,6 +7,8 @@
 #include "exercises/menu6/Exercise61.h"
 #include "exercises/menu6/Exercise62.h"
 #include "exercises/menu5/Exercise55.h"
+#include "exercises/menu3/Exercise77.h"
+#include "exercises/menu3/Exercise78.h"
 #include "shell/PendingExercise.h"
 
 #include <functional>
@@ -27,6 +29,8 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.61"), make<Exercise61>},
         {QStringLiteral("Ex.62"), make<Exercise62>},
         {QStringLiteral("Ex.55"), make<Exercise55>},
+        {QStringLiteral("Ex.77"), make<Exercise77>},
+        {QStringLiteral("Ex.78"), make<Exercise78>},
     };
     return table;
 }

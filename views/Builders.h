@@ -13,3 +13,4 @@ void registerMenu2Views(ViewFactory& f);
 void registerMenu5Views(ViewFactory& f);
 void registerMenu6Views(ViewFactory& f);
 void registerMazeViews(ViewFactory& f);
+void registerMemoryViews(ViewFactory& f);

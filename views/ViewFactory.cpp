@@ -20,6 +20,7 @@ ViewFactory::ViewFactory()
     registerMenu5Views(*this);
     registerMenu6Views(*this);
     registerMazeViews(*this);
+    registerMemoryViews(*this);
 }
 
 View* ViewFactory::make(const QString& name) const
