@@ -2,6 +2,10 @@
 
 #include "exercises/menu2/Exercise11.h"
 #include "exercises/menu2/Exercise14.h"
+#include "exercises/menu3/Exercise71.h"
+#include "exercises/menu3/Exercise72.h"
+#include "exercises/menu3/Exercise73.h"
+#include "exercises/menu3/Exercise76.h"
 #include "exercises/menu4/Exercise21.h"
 #include "exercises/menu5/Exercise51.h"
 #include "exercises/menu6/Exercise61.h"
@@ -9,6 +13,8 @@
 #include "exercises/menu5/Exercise55.h"
 #include "exercises/menu3/Exercise77.h"
 #include "exercises/menu3/Exercise78.h"
+#include "exercises/menu4/Exercise31.h"
+#include "exercises/menu4/Exercise33.h"
 #include "shell/PendingExercise.h"
 
 #include <functional>
@@ -31,6 +37,12 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.55"), make<Exercise55>},
         {QStringLiteral("Ex.77"), make<Exercise77>},
         {QStringLiteral("Ex.78"), make<Exercise78>},
+        {QStringLiteral("Ex.31"), make<Exercise31>},
+        {QStringLiteral("Ex.33"), make<Exercise33>},
+        {QStringLiteral("Ex.71"), make<Exercise71>},
+        {QStringLiteral("Ex.72"), make<Exercise72>},
+        {QStringLiteral("Ex.73"), make<Exercise73>},
+        {QStringLiteral("Ex.76"), make<Exercise76>},
     };
     return table;
 }

@@ -429,6 +429,7 @@ void View::mousePressEvent(QGraphicsSceneMouseEvent* e)
     }
     e->accept();
     pressInside_ = true;
+    pressScenePos_ = e->scenePos();
     emit pressed(this);
 }
 
@@ -440,6 +441,16 @@ void View::mouseReleaseEvent(QGraphicsSceneMouseEvent* e)
     emit released(this);
     if (self && inside && takesPresses())
         emit clicked(this);
+}
+
+bool View::sceneEvent(QEvent* e)
+{
+    // The release ends the press first; a grab still held here was taken away.
+    if (e->type() == QEvent::UngrabMouse && pressInside_) {
+        pressInside_ = false;
+        emit grabLost(this);
+    }
+    return QGraphicsObject::sceneEvent(e);
 }
 
 // ------------------------------------------------------------------------------------ painting

@@ -118,6 +118,8 @@ public:
     void setHitMargin(double m);
     // Whether a press on the view would be taken now.
     bool takesPresses() const;
+    // Where, on the stage, the last press that this view took began.
+    QPointF pressScenePos() const { return pressScenePos_; }
 
     // Something this view or a child draws has changed (text, state, tint): the shadow and
     // the cached bounds are made again.
@@ -134,6 +136,9 @@ signals:
     void pressed(View* v);
     void released(View* v);
     void clicked(View* v);
+    // The pointer grab that a press gave this view ended without a release (another grab,
+    // a cancelled touch).
+    void grabLost(View* v);
 
 protected:
     // The view's own drawing, in its own units.
@@ -143,6 +148,7 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
+    bool sceneEvent(QEvent* e) override;
 
 private:
     void applyTransform();
@@ -172,6 +178,7 @@ private:
     bool hand_ = false, mouseChildren_ = true, mouseOn_ = true, catches_ = false;
     double hitMargin_ = 0;
     bool pressInside_ = false;
+    QPointF pressScenePos_;
 };
 
 // A vector drawing: filled and stroked paths in the view's own units.

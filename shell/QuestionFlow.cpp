@@ -101,6 +101,8 @@ void QuestionFlow::storeOptions()
 
 void QuestionFlow::valideConfig()
 {
+    if (!canValidate())
+        return;
     storeOptions();
     disarmConfig();
     fadeOut(scene.titreExo, 0.5);
@@ -175,7 +177,7 @@ void QuestionFlow::setExo()
         work->setAlpha(0);
         scene.stage.add(work);
         scene.activite = work;
-        scene.tweens().to(work, 0.6).alpha(1);
+        scene.tweens().to(work, activityFadeSeconds()).alpha(1);
     }
 
     if (questionAfterInfoBar())
@@ -215,7 +217,7 @@ void QuestionFlow::concludeQuestion(double points, double nextDelayMs)
     }
     scene.score += points;
     const double rate = scene.score / scene.numQuestion;
-    if (scene.infos)
+    if (scene.infos && (points > 0 || rateAfterWrongAnswer()))
         scene.compteurs->setIndexCompteur(scene.infos->child(u"compteur2"), rate, CounterServices::chooseColor(rate),
                                           true);
     // The press that validated is still down: only a later press moves on.
@@ -233,6 +235,7 @@ void QuestionFlow::suite()
 {
     scene.stage.disarmStageClick(nextClick_);
     nextClick_ = 0;
+    leaveQuestion();
     if (scene.numQuestion < scene.nbQuestions) {
         setQuestion();
         if (scene.btQuit) {

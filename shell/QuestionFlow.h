@@ -51,6 +51,10 @@ protected:
     // Controls of the panel beyond the question box and the two buttons.
     virtual void armPanel() {}
     virtual void disarmPanel() {}
+    // How long the work view takes to fade in at the start of the run.
+    virtual double activityFadeSeconds() const { return 0.6; }
+    // Whether the success counter moves after a wrong answer too.
+    virtual bool rateAfterWrongAnswer() const { return true; }
     // The first question waits until the info bar has slid in.
     virtual bool questionAfterInfoBar() const { return false; }
     // The level box's texts, one per level, set before the box is armed.
@@ -68,6 +72,10 @@ protected:
     virtual double titleScaleInBand() const { return 0.8; }
     // The info bar is on the stage (still sliding in): arm what it holds.
     virtual void infoBarReady(View*) {}
+    // Whether the panel's choices allow a run; a validation they do not allow does nothing.
+    virtual bool canValidate() const { return true; }
+    // A click has moved on from the question on show, before the next one or the end.
+    virtual void leaveQuestion() {}
 
     // --- What the flow offers an exercise -------------------------------------------------
     // After a checked answer: the quit button hides, the points count, the success counter

@@ -390,6 +390,16 @@ View* slider(const QString& name)
     return s;
 }
 
+View* toggle(const QString& name, const QString& text, const QSizeF& size)
+{
+    auto* b = new View(name);
+    b->add(card(QStringLiteral("fond"), size, Palette::white, size.height() * 0.3));
+    b->add(label(QStringLiteral("val"), text, size.height() * 0.42, Palette::white, size));
+    b->setMouseChildren(false);
+    b->setHandCursor(true);
+    return b;
+}
+
 void iconBackspace(Shape& s, double d, const QColor& c)
 {
     QPainterPath body;

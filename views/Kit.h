@@ -80,6 +80,10 @@ TextField* levelInfo(const QSizeF& box, const QString& text);
 inline constexpr double sliderKnobX = 24;
 View* slider(const QString& name);
 
+// A toggle: its background `fond` and its label `val`, both drawn white for the owner to tint;
+// a press anywhere on it is a press of the toggle.
+View* toggle(const QString& name, const QString& text, const QSizeF& size);
+
 void iconBackspace(Shape& s, double d, const QColor& c);
 void iconQr(Shape& s, double d, const QColor& c);
 void iconSettings(Shape& s, double d, const QColor& c);

@@ -31,6 +31,41 @@ View* configPanel(const QSizeF& size, const QString& description, QRectF* conten
     return v;
 }
 
+View* togglePanel(const QSizeF& size, const QString& description, const QStringList& labels, const QString& group)
+{
+    QRectF area;
+    View* v = configPanel(size, description, &area);
+    View* box = v->add(questionBox());
+    box->setPos(area.center().x(), area.top() + box->height() / 2);
+
+    const double gap = 18;
+    const double n = double(std::max<qsizetype>(1, labels.size()));
+    const QSizeF chip(std::min(170.0, (area.width() - (n - 1) * gap) / n), 84);
+    const double rowY = box->y() + box->height() / 2 + 34;
+    double x = area.center().x() - (n * chip.width() + (n - 1) * gap) / 2;
+    for (qsizetype i = 0; i < labels.size(); ++i, x += chip.width() + gap)
+        v->add(toggle(QStringLiteral("b%1").arg(i + 1), labels[i], chip))->setPos(x, rowY);
+
+    const QSizeF allSize(300, 62);
+    auto* all = v->add(new View(QStringLiteral("bAll")));
+    all->add(card(QStringLiteral("fond"), allSize, Palette::band, allSize.height() / 2));
+    all->add(label(QStringLiteral("val"), QStringLiteral("Tout cocher"), 28, Palette::white, allSize), {1});
+    all->add(label(QStringLiteral("val"), QStringLiteral("Tout d\u00E9cocher"), 28, Palette::white, allSize), {2});
+    all->setMouseChildren(false);
+    all->setHandCursor(true);
+    all->setPos(area.center().x() - allSize.width() / 2, rowY + chip.height() + 22);
+
+    auto* validation = v->add(new View(group));
+    View* valider = v->child(u"btValider");
+    validation->addChildView(valider);
+    const QRectF at(valider->pos(), QSizeF(valider->width(), valider->height()));
+    auto* cover = validation->add(card(QStringLiteral("noValide"), at.size() + QSizeF(12, 12), Palette::white, at.height() / 2));
+    cover->setAlpha(0.75);
+    cover->setPos(at.topLeft() - QPointF(6, 6));
+    cover->setVisible(false);
+    return v;
+}
+
 void answerField(View* parent, int n, const QPointF& at, const QSizeF& size, double px)
 {
     auto* b = parent->add(card(QStringLiteral("b%1").arg(n), size, Palette::white, size.height() * 0.22));

@@ -13,6 +13,11 @@ namespace Kit {
 // the validate button, in the panel's units, for the exercise's own choices.
 View* configPanel(const QSizeF& size, const QString& description, QRectF* content = nullptr);
 
+// A configuration panel of value toggles: the question-count box, the toggles `b1`... with
+// `labels`, the all-button `bAll` (state 1 "all on" offer, state 2 "all off" offer) and the
+// validate button inside the group `group` with its cover `noValide`, hidden.
+View* togglePanel(const QSizeF& size, const QString& description, const QStringList& labels, const QString& group);
+
 // An answer field: its box `b<n>` with the text `t<n>` centred in it, both at `at`.
 void answerField(View* parent, int n, const QPointF& at, const QSizeF& size, double px);
 // An info bar with both counters and the folding settings panel `param` (its button `bt`); in

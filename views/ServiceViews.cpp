@@ -229,6 +229,7 @@ void registerServiceViews(ViewFactory& f)
     f.add(QStringLiteral("Infos11"), infos11);
     f.add(QStringLiteral("Infos22"), infos22);
     f.add(QStringLiteral("Infos61"), infos61);
+    f.add(QStringLiteral("Infos73"), infos22);
     f.add(QStringLiteral("FinExo"), finExo);
     f.add(QStringLiteral("BtQuit"), btQuit);
     f.add(QStringLiteral("ConfirmQuit"), confirmQuit);

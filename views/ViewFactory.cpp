@@ -14,6 +14,7 @@ ViewFactory::ViewFactory()
     registerResultCodeViews(*this);
     registerServiceViews(*this);
     registerHomeViews(*this);
+    registerMenu3Views(*this);
     registerMenu4Views(*this);
     registerFigureViews(*this);
     registerMenu2Views(*this);
@@ -21,6 +22,7 @@ ViewFactory::ViewFactory()
     registerMenu6Views(*this);
     registerMazeViews(*this);
     registerMemoryViews(*this);
+    registerMenu4LineViews(*this);
 }
 
 View* ViewFactory::make(const QString& name) const

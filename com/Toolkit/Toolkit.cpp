@@ -273,4 +273,62 @@ std::string supprimeSpace(std::string_view text)
     return out;
 }
 
+// ------------------------------------------------------------------------- decimal fractions
+
+DecimalFraction fromPlaceDigits(const std::vector<int>& digits)
+{
+    DecimalFraction f{0, 1};
+    for (size_t i = 0; i < digits.size(); ++i) {
+        f.num = f.num * 10 + digits[i];
+        if (i > 0)
+            f.den *= 10;
+    }
+    while (f.den > 10 && f.num % 10 == 0) {
+        f.num /= 10;
+        f.den /= 10;
+    }
+    return f;
+}
+
+DecimalVerdict decimalVerdict(std::int64_t num, std::int64_t den, const DecimalFraction& expected,
+                              const std::vector<std::int64_t>& allowed)
+{
+    if (den == 0 || std::find(allowed.begin(), allowed.end(), den) == allowed.end())
+        return DecimalVerdict::NotDecimal;
+    return num * expected.den == expected.num * den ? DecimalVerdict::Right : DecimalVerdict::Wrong;
+}
+
+std::string decimalText(std::int64_t num, int places)
+{
+    const bool negative = num < 0;
+    std::string digits = std::to_string(negative ? -num : num);
+    if (places > 0) {
+        if (int(digits.size()) <= places)
+            digits.insert(0, size_t(places + 1) - digits.size(), '0');
+        std::string whole = digits.substr(0, digits.size() - size_t(places));
+        std::string part = digits.substr(digits.size() - size_t(places));
+        while (!part.empty() && part.back() == '0')
+            part.pop_back();
+        digits = part.empty() ? whole : whole + ',' + part;
+    }
+    return negative && digits != "0" ? '-' + digits : digits;
+}
+
+double readDecimal(std::string_view typed)
+{
+    std::string text(typed);
+    std::replace(text.begin(), text.end(), ',', '.');
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    if (text.empty())
+        return notANumber;
+    return numbertext::readNumber(text);
+}
+
+bool decimalMatches(std::string_view typed, std::int64_t num, int places)
+{
+    const double value = readDecimal(typed);
+    return !std::isnan(value) && std::abs(value - double(num) / std::pow(10.0, places)) <= 0.000001;
+}
+
 }  // namespace toolkit

@@ -100,4 +100,33 @@ std::string formatRealTime1(std::string_view text);
 // The text without its space characters; other blanks stay.
 std::string supprimeSpace(std::string_view text);
 
+// --- Decimal fractions ---------------------------------------------------------------------
+
+// A fraction held in 64 bits, so that cross products of typed answers never overflow.
+struct DecimalFraction {
+    std::int64_t num = 0;
+    std::int64_t den = 1;
+    bool operator==(const DecimalFraction&) const = default;
+};
+
+// The number whose place digits are given, the first one the units, the next ones the tenths,
+// hundredths...: over the smallest power of ten from 10 on that leaves a whole numerator
+// ({3, 5} is 35/10, {3, 0, 7, 0, 2} is 30702/10000, {2, 5, 0, 0, 0} is 25/10).
+DecimalFraction fromPlaceDigits(const std::vector<int>& digits);
+
+enum class DecimalVerdict { Right, NotDecimal, Wrong };
+// A typed fraction against the expected one: not decimal when its denominator is not one of
+// `allowed` (0 included), else right when the cross products agree.
+DecimalVerdict decimalVerdict(std::int64_t num, std::int64_t den, const DecimalFraction& expected,
+                              const std::vector<std::int64_t>& allowed);
+
+// num / 10^places written the French way, from the integers: a comma, no trailing zeros, no
+// comma for a whole value (405, 2 gives "4,05"; 7, 3 gives "0,007"; 200, 2 gives "2").
+std::string decimalText(std::int64_t num, int places);
+// A decimal typed with a comma (or a point); a trailing comma reads as the whole number
+// ("4," is 4). Not-a-number for anything else.
+double readDecimal(std::string_view typed);
+// Whether a typed decimal lies within 0.000001 of num / 10^places.
+bool decimalMatches(std::string_view typed, std::int64_t num, int places);
+
 }  // namespace toolkit

@@ -139,6 +139,15 @@ private slots:
     void formatRealTime1();
     void supprimeSpace_data();
     void supprimeSpace();
+
+    void fromPlaceDigits_data();
+    void fromPlaceDigits();
+    void decimalVerdict_data();
+    void decimalVerdict();
+    void decimalText_data();
+    void decimalText();
+    void readDecimal_data();
+    void readDecimal();
 };
 
 void TestToolkit::aleaScripted_data()
@@ -694,6 +703,102 @@ void TestToolkit::supprimeSpace()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(QString::fromStdString(toolkit::supprimeSpace(text.toStdString())), expected);
+}
+
+void TestToolkit::fromPlaceDigits_data()
+{
+    QTest::addColumn<QList<int>>("digits");
+    QTest::addColumn<qint64>("num");
+    QTest::addColumn<qint64>("den");
+    QTest::newRow("ten-thousandths") << QList<int>{3, 0, 7, 0, 2} << qint64(30702) << qint64(10000);
+    QTest::newRow("tenths, never reduced further") << QList<int>{2, 5, 0, 0, 0} << qint64(25) << qint64(10);
+    QTest::newRow("no units") << QList<int>{0, 4, 0, 5, 0} << qint64(405) << qint64(1000);
+    QTest::newRow("hundredths") << QList<int>{3, 0, 7, 0, 0} << qint64(307) << qint64(100);
+    QTest::newRow("whole number stays over 10") << QList<int>{6, 0, 0, 0} << qint64(60) << qint64(10);
+    QTest::newRow("four places, thousandths") << QList<int>{3, 5, 8, 9} << qint64(3589) << qint64(1000);
+    QTest::newRow("four places, tenths") << QList<int>{2, 3, 0, 0} << qint64(23) << qint64(10);
+}
+
+void TestToolkit::fromPlaceDigits()
+{
+    QFETCH(QList<int>, digits);
+    QFETCH(qint64, num);
+    QFETCH(qint64, den);
+    const auto f = toolkit::fromPlaceDigits({digits.begin(), digits.end()});
+    QCOMPARE(f.num, num);
+    QCOMPARE(f.den, den);
+}
+
+void TestToolkit::decimalVerdict_data()
+{
+    QTest::addColumn<qint64>("num");
+    QTest::addColumn<qint64>("den");
+    QTest::addColumn<int>("verdict");
+    using V = toolkit::DecimalVerdict;
+    // Against 23/10 with 10, 100 and 1000 allowed.
+    QTest::newRow("the reference") << qint64(23) << qint64(10) << int(V::Right);
+    QTest::newRow("over 100") << qint64(230) << qint64(100) << int(V::Right);
+    QTest::newRow("equal, not decimal") << qint64(46) << qint64(20) << int(V::NotDecimal);
+    QTest::newRow("zero denominator") << qint64(0) << qint64(0) << int(V::NotDecimal);
+    QTest::newRow("10 000 not allowed here") << qint64(23000) << qint64(10000) << int(V::NotDecimal);
+    QTest::newRow("wrong value") << qint64(24) << qint64(10) << int(V::Wrong);
+    QTest::newRow("products past 32 bits") << qint64(2300000000) << qint64(1000) << int(V::Wrong);
+}
+
+void TestToolkit::decimalVerdict()
+{
+    QFETCH(qint64, num);
+    QFETCH(qint64, den);
+    QFETCH(int, verdict);
+    QCOMPARE(int(toolkit::decimalVerdict(num, den, {23, 10}, {10, 100, 1000})), verdict);
+}
+
+void TestToolkit::decimalText_data()
+{
+    QTest::addColumn<qint64>("num");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("4,05") << qint64(405) << 2 << "4,05";
+    QTest::newRow("0,007") << qint64(7) << 3 << "0,007";
+    QTest::newRow("whole") << qint64(200) << 2 << "2";
+    QTest::newRow("4,56") << qint64(456) << 2 << "4,56";
+    QTest::newRow("trailing zeros go") << qint64(4500) << 3 << "4,5";
+    QTest::newRow("no places") << qint64(17) << 0 << "17";
+    QTest::newRow("zero") << qint64(0) << 4 << "0";
+    QTest::newRow("negative") << qint64(-25) << 1 << "-2,5";
+}
+
+void TestToolkit::decimalText()
+{
+    QFETCH(qint64, num);
+    QFETCH(int, places);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(toolkit::decimalText(num, places)), expected);
+}
+
+void TestToolkit::readDecimal_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("num");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("comma") << "4,05" << qint64(405) << 2 << true;
+    QTest::newRow("trailing comma is the whole number") << "4," << qint64(4) << 0 << true;
+    QTest::newRow("leading zeros") << "0,007" << qint64(7) << 3 << true;
+    QTest::newRow("extra zeros") << "2,500" << qint64(25) << 1 << true;
+    QTest::newRow("off by a millionth and more") << "4,0500021" << qint64(405) << 2 << false;
+    QTest::newRow("other value") << "4,5" << qint64(405) << 2 << false;
+    QTest::newRow("empty") << "" << qint64(0) << 0 << false;
+    QTest::newRow("two commas") << "4,0,5" << qint64(405) << 2 << false;
+}
+
+void TestToolkit::readDecimal()
+{
+    QFETCH(QString, typed);
+    QFETCH(qint64, num);
+    QFETCH(int, places);
+    QFETCH(bool, matches);
+    QCOMPARE(toolkit::decimalMatches(typed.toStdString(), num, places), matches);
 }
 
 QTEST_APPLESS_MAIN(TestToolkit)

@@ -2,6 +2,7 @@
 #include "shell/HomeScreen.h"
 #include "support/Driver.h"
 #include "support/FigureClicks.h"
+#include "support/Scenario.h"
 #include "views/Palette.h"
 
 #include <QTest>
@@ -10,7 +11,7 @@
 
 using figureclicks::clickPart;
 using figureclicks::colour;
-using figureclicks::expectOnlyHome;
+using scenario::verifyOnlyHomeLeft;
 using figureclicks::nextQuestion;
 
 // Exercise 11: its draws and reading check, then played from the home screen.
@@ -290,7 +291,7 @@ void TestExercise11::playedFromHomeToEnd()
     QVERIFY(d.find(QStringLiteral("finExo")));
     d.advance(2500);
     QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("60 %"));
-    QCOMPARE(figureclicks::resultCode(d), QStringLiteral("22;MARTIN;Zoé;Ex.11;5;2,5;60%"));
+    QCOMPARE(scenario::resultCode(d, QStringLiteral("Martin"), QStringLiteral("Zoé")), QStringLiteral("22;MARTIN;Zoé;Ex.11;5;2,5;60%"));
 
     // Redo: the panel again, with its defaults; its close button goes home.
     QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
@@ -300,7 +301,7 @@ void TestExercise11::playedFromHomeToEnd()
     QCOMPARE(d.scene.options, (QVariantList{0, 1, 10}));
     QVERIFY(d.click(QStringLiteral("menu.btClose")));
     d.advance(1500);
-    expectOnlyHome(d);
+    verifyOnlyHomeLeft(d);
     QCOMPARE(d.scene.home->idLastMenu, 2);
 }
 
@@ -318,11 +319,7 @@ void TestExercise11::leavingLeavesOnlyHome()
     QFETCH(int, moment);
     Driver d({QSize(1024, 768), 7, QStringLiteral("Linux")});
     if (moment == 0) {
-        d.start();
-        QVERIFY(d.click(QStringLiteral("menuApp.bt02")));
-        d.advance(1000);
-        QVERIFY(d.click(QStringLiteral("md.bt01")));
-        d.advance(500);
+        scenario::openExercise(d, 2, 1);
         QVERIFY(d.click(QStringLiteral("menu.btClose")));
     } else if (moment == 3) {
         Exercise11* ex = enter(d, 5, 1);
@@ -369,7 +366,7 @@ void TestExercise11::leavingLeavesOnlyHome()
         QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     }
     d.advance(1500);
-    expectOnlyHome(d);
+    verifyOnlyHomeLeft(d);
 }
 
 QTEST_MAIN(TestExercise11)

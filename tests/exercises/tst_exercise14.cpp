@@ -2,6 +2,7 @@
 #include "shell/HomeScreen.h"
 #include "support/Driver.h"
 #include "support/FigureClicks.h"
+#include "support/Scenario.h"
 #include "views/Palette.h"
 
 #include <QTest>
@@ -10,7 +11,7 @@
 
 using figureclicks::clickPart;
 using figureclicks::colour;
-using figureclicks::expectOnlyHome;
+using scenario::verifyOnlyHomeLeft;
 using figureclicks::nextQuestion;
 
 // Exercise 14: its draw, the mixed-number check and the outcomes, then played from home.
@@ -282,7 +283,7 @@ void TestExercise14::playedFromHomeToEnd()
     QVERIFY(!d.find(QStringLiteral("consigne")));
     d.advance(2500);
     QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("60 %"));
-    QCOMPARE(figureclicks::resultCode(d), QStringLiteral("22;MARTIN;Zoé;Ex.14;5;0,5;60%"));
+    QCOMPARE(scenario::resultCode(d, QStringLiteral("Martin"), QStringLiteral("Zoé")), QStringLiteral("22;MARTIN;Zoé;Ex.14;5;0,5;60%"));
 
     QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
     d.advance(800);
@@ -290,7 +291,7 @@ void TestExercise14::playedFromHomeToEnd()
     QCOMPARE(d.scene.titreExo->text(), QStringLiteral("Partages, fractions impropres et fractions mixtes"));
     QVERIFY(d.click(QStringLiteral("menu.btClose")));
     d.advance(1500);
-    expectOnlyHome(d);
+    verifyOnlyHomeLeft(d);
 }
 
 void TestExercise14::keypadShowsWritesAndParks()
@@ -359,11 +360,7 @@ void TestExercise14::leavingLeavesOnlyHome()
     QFETCH(int, moment);
     Driver d({QSize(1024, 768), 8, QStringLiteral("Linux")});
     if (moment == 0) {
-        d.start();
-        QVERIFY(d.click(QStringLiteral("menuApp.bt02")));
-        d.advance(1000);
-        QVERIFY(d.click(QStringLiteral("md.bt04")));
-        d.advance(500);
+        scenario::openExercise(d, 2, 4);
         QVERIFY(d.click(QStringLiteral("menu.btClose")));
     } else if (moment == 3) {
         Exercise14* ex = enter(d, 5);
@@ -391,7 +388,7 @@ void TestExercise14::leavingLeavesOnlyHome()
         QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     }
     d.advance(1500);
-    expectOnlyHome(d);
+    verifyOnlyHomeLeft(d);
 }
 
 QTEST_MAIN(TestExercise14)

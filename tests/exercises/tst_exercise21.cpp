@@ -1,10 +1,9 @@
 #include "exercises/menu4/Exercise21.h"
 #include "shell/HomeScreen.h"
 #include "support/Driver.h"
+#include "support/Scenario.h"
 #include "views/Palette.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <set>
@@ -218,21 +217,8 @@ void TestExercise21::playedFromHomeToEnd()
     QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("60 %"));
 
     // The result code carries the run.
-    QVERIFY(d.click(QStringLiteral("finExo.btqrcode")));
-    d.advance(800);
-    QVERIFY(d.type(QStringLiteral("codeQR.ch_Nom"), QStringLiteral("Martin")));
-    QVERIFY(d.type(QStringLiteral("codeQR.ch_Prenom"), QStringLiteral("Zoé")));
-    QVERIFY(d.click(QStringLiteral("codeQR.btValider")));
-    d.advance(100);
-    QTemporaryDir dir;
-    const QString png = dir.filePath(QStringLiteral("code.png"));
-    QVERIFY(d.shoot(png));
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
-    QVERIFY(zbar.waitForFinished(20000));
-    QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), QStringLiteral("22;MARTIN;Zoé;Ex.21;5;10;60%"));
-    QVERIFY(d.click(QStringLiteral("codeQR.btQuitter")));
-    d.advance(800);
+    QCOMPARE(scenario::resultCode(d, QStringLiteral("Martin"), QStringLiteral("Zoé")),
+             QStringLiteral("22;MARTIN;Zoé;Ex.21;5;10;60%"));
 
     // Redo shows the panel again; its close button goes home.
     QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
@@ -242,13 +228,8 @@ void TestExercise21::playedFromHomeToEnd()
     QCOMPARE(d.scene.idExo, QStringLiteral("Ex.21"));
     QVERIFY(d.click(QStringLiteral("menu.btClose")));
     d.advance(1500);
-    QCOMPARE(d.scene.screen(), 2);
-    QCOMPARE(d.topViewNames().size(), 3);  // app menu, title, right-hand panel
+    scenario::verifyOnlyHomeLeft(d);
     QCOMPARE(d.scene.home->idLastMenu, 4);
-    QCOMPARE(d.tweensRunning(), 0);
-    QCOMPARE(d.callsPending(), 0);
-    QCOMPARE(d.frameCallbacks(), 0);
-    QCOMPARE(d.scene.stage.armedStageClicks(), 0);
 }
 
 void TestExercise21::closingQuitBoxIsInert()
@@ -326,13 +307,7 @@ void TestExercise21::leavingMidRunLeavesOnlyHome()
         QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     }
     d.advance(1500);
-    QCOMPARE(d.scene.screen(), 2);
-    QCOMPARE(d.topViewNames().size(), 3);
-    QVERIFY(!d.scene.menu && !d.scene.infos && !d.scene.activite && !d.scene.finExo && !d.scene.btQuit);
-    QCOMPARE(d.tweensRunning(), 0);
-    QCOMPARE(d.callsPending(), 0);
-    QCOMPARE(d.frameCallbacks(), 0);
-    QCOMPARE(d.scene.stage.armedStageClicks(), 0);
+    scenario::verifyOnlyHomeLeft(d);
 }
 
 QTEST_MAIN(TestExercise21)

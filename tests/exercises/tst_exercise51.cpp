@@ -2,10 +2,9 @@
 #include "shell/HomeScreen.h"
 #include "shell/ResultCodeWindow.h"
 #include "support/Driver.h"
+#include "support/Scenario.h"
 #include "views/Palette.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -64,8 +63,6 @@ private:
     static Exercise51* enter(Driver& d, const QStringList& taps, int questions);
     static void fill(Driver& d, const QString& path, long long n);
     static std::pair<int, int> question(Driver& d);
-    static QString decodedResultCode(Driver& d);
-    static void checkOnlyHome(Driver& d);
 };
 
 void TestExercise51::bound_data()
@@ -456,38 +453,6 @@ std::pair<int, int> TestExercise51::question(Driver& d)
     return {d.scene.arrayF.value(0).toInt(), d.scene.arrayF.value(1).toInt()};
 }
 
-QString TestExercise51::decodedResultCode(Driver& d)
-{
-    if (!d.click(QStringLiteral("finExo.btqrcode")))
-        return d.error();
-    d.advance(800);
-    d.type(QStringLiteral("codeQR.ch_Nom"), QStringLiteral("Martin"));
-    d.type(QStringLiteral("codeQR.ch_Prenom"), QStringLiteral("Zoé"));
-    d.click(QStringLiteral("codeQR.btValider"));
-    d.advance(100);
-    QTemporaryDir dir;
-    const QString png = dir.filePath(QStringLiteral("code.png"));
-    d.shoot(png);
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
-    zbar.waitForFinished(20000);
-    d.click(QStringLiteral("codeQR.btQuitter"));
-    d.advance(800);
-    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
-}
-
-void TestExercise51::checkOnlyHome(Driver& d)
-{
-    QCOMPARE(d.scene.screen(), 2);
-    QCOMPARE(d.topViewNames().size(), 3);  // app menu, title, right-hand panel
-    QVERIFY(!d.scene.menu && !d.scene.infos && !d.scene.affichage && !d.scene.finExo && !d.scene.btQuit);
-    QVERIFY(!d.scene.clavier3 && !d.scene.consigne51 && !d.scene.correction && !d.scene.shape);
-    QCOMPARE(d.tweensRunning(), 0);
-    QCOMPARE(d.callsPending(), 0);
-    QCOMPARE(d.frameCallbacks(), 0);
-    QCOMPARE(d.scene.stage.armedStageClicks(), 0);
-}
-
 namespace {
 int gcdOf(int a, int b) { return std::gcd(std::abs(a), std::abs(b)); }
 int smallestPrime(int n)
@@ -700,7 +665,7 @@ void TestExercise51::productsWithStepsToTheEnd()
     QVERIFY(!d.scene.affichage && !d.scene.consigne51 && !d.scene.correction);
     d.advance(2000);
     QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("40 %"));
-    QCOMPARE(decodedResultCode(d),
+    QCOMPARE(scenario::resultCode(d, QStringLiteral("Martin"), QStringLiteral("Zoé")),
              QStringLiteral("22;MARTIN;Zoé;Ex.51;5;1,1,1,1,1,1,1,1,1,0,0,1,0,0,true,false,5,1;40%"));
 
     // Redo: the panel with its defaults; then home.
@@ -716,7 +681,7 @@ void TestExercise51::productsWithStepsToTheEnd()
     QVERIFY(!d.visible(QStringLiteral("menu.validation51.noValide")));
     QVERIFY(d.click(QStringLiteral("menu.btClose")));
     d.advance(1500);
-    checkOnlyHome(d);
+    scenario::verifyOnlyHomeLeft(d);
 }
 
 void TestExercise51::divisionsWithRelativeNumbers()
@@ -768,11 +733,11 @@ void TestExercise51::divisionsWithRelativeNumbers()
     }
     d.advance(2500);
     QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("100 %"));
-    QCOMPARE(decodedResultCode(d),
+    QCOMPARE(scenario::resultCode(d, QStringLiteral("Martin"), QStringLiteral("Zoé")),
              QStringLiteral("22;MARTIN;Zoé;Ex.51;5;1,1,1,1,1,1,1,1,1,0,0,0,1,0,true,true,5,2;100%"));
     QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));
     d.advance(1500);
-    checkOnlyHome(d);
+    scenario::verifyOnlyHomeLeft(d);
 }
 
 void TestExercise51::fractionsAloneWithRefusals()
@@ -832,7 +797,7 @@ void TestExercise51::fractionsAloneWithRefusals()
     }
     d.advance(2500);
     QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("60 %"));
-    QCOMPARE(decodedResultCode(d),
+    QCOMPARE(scenario::resultCode(d, QStringLiteral("Martin"), QStringLiteral("Zoé")),
              QStringLiteral("22;MARTIN;Zoé;Ex.51;5;1,1,1,1,1,1,1,1,1,0,0,0,0,1,false,false,5,1;60%"));
     QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
     d.advance(800);
@@ -840,7 +805,7 @@ void TestExercise51::fractionsAloneWithRefusals()
     QCOMPARE(d.state(QStringLiteral("menu.p03")), 1);
     QVERIFY(d.click(QStringLiteral("menu.btClose")));
     d.advance(1500);
-    checkOnlyHome(d);
+    scenario::verifyOnlyHomeLeft(d);
 }
 
 void TestExercise51::leavingMidRunLeavesOnlyHome_data()
@@ -866,7 +831,7 @@ void TestExercise51::leavingMidRunLeavesOnlyHome()
         QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
         d.advance(2000);
         QCOMPARE(d.scene.numQuestion, 0);
-        checkOnlyHome(d);
+        scenario::verifyOnlyHomeLeft(d);
         return;
     }
     Exercise51* ex = enter(d, moment == 0 ? QStringList{"p02", "p01", "btradio01"} : QStringList{}, 5);
@@ -898,7 +863,7 @@ void TestExercise51::leavingMidRunLeavesOnlyHome()
     d.advance(350);
     QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     d.advance(1500);
-    checkOnlyHome(d);
+    scenario::verifyOnlyHomeLeft(d);
 }
 
 QTEST_MAIN(TestExercise51)

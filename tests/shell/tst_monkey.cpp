@@ -27,6 +27,8 @@ void TestMonkey::restlessPupil_data()
     QTest::newRow("exercise 21, 21:9") << QSize(2560, 1080) << quint32(5) << 10;
     QTest::newRow("exercise 51, 4:3") << QSize(1024, 768) << quint32(6) << 25;
     QTest::newRow("exercise 51, 21:9") << QSize(2560, 1080) << quint32(7) << 25;
+    QTest::newRow("exercise 31, 16:10") << QSize(1280, 800) << quint32(31) << 15;
+    QTest::newRow("exercise 33, 4:3") << QSize(1024, 768) << quint32(33) << 17;
 }
 
 void TestMonkey::restlessPupil()

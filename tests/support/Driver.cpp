@@ -152,6 +152,71 @@ bool Driver::drag(const QString& path, const QPointF& to)
     return true;
 }
 
+void Driver::pointerPress(const QPointF& at)
+{
+    pointer_ = viewportPoint(at);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, pointer_);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Driver::pointerMove(const QPointF& to, int steps)
+{
+    const QPoint from = pointer_, dest = viewportPoint(to);
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint p = from + (dest - from) * i / steps;
+        QMouseEvent move(QEvent::MouseMove, p, view.viewport()->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(view.viewport(), &move);
+        advance(Clock::frameMs);
+    }
+    pointer_ = dest;
+}
+
+void Driver::pointerRelease(const QPointF& at)
+{
+    pointer_ = viewportPoint(at);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, pointer_);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool Driver::grab(const QString& path)
+{
+    View* target = find(path);
+    if (!target)
+        return false;
+    const bool ok = pressAt(target, path, true, false);
+    pointer_ = viewportPoint(centreOf(target));
+    return ok;
+}
+
+void Driver::loseGrab()
+{
+    if (QGraphicsItem* g = scene.stage.mouseGrabberItem())
+        g->ungrabMouse();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool Driver::touchDrag(const QString& path, const QPointF& to)
+{
+    View* target = find(path);
+    if (!target)
+        return false;
+    if (!touch_)
+        touch_ = QTest::createTouchDevice();
+    const QPoint from = viewportPoint(centreOf(target)), dest = viewportPoint(to);
+    QTest::touchEvent(view.viewport(), touch_).press(0, from);
+    QCoreApplication::processEvents();
+    const int steps = 6;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::touchEvent(view.viewport(), touch_).move(0, from + (dest - from) * i / steps);
+        QCoreApplication::processEvents();
+        advance(Clock::frameMs);
+    }
+    QTest::touchEvent(view.viewport(), touch_).release(0, dest);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
+
 bool Driver::type(const QString& path, const QString& text)
 {
     auto* field = qobject_cast<TextField*>(find(path));

@@ -41,6 +41,17 @@ public:
     bool release(const QString& path);
     bool clickAt(const QPointF& scenePoint);
     bool drag(const QString& path, const QPointF& to);
+    // The pointer by hand, in stage pixels, for drags that end elsewhere than they went: each
+    // move is followed by one frame.
+    void pointerPress(const QPointF& at);
+    void pointerMove(const QPointF& to, int steps = 6);
+    void pointerRelease(const QPointF& at);
+    // Presses the view's centre; false when something else takes the press.
+    bool grab(const QString& path);
+    // The view holding the pointer loses it without a release (another grab).
+    void loseGrab();
+    // A drag by one finger from the view's centre to `to`.
+    bool touchDrag(const QString& path, const QPointF& to);
     // Types text into an input field (it gets the focus first).
     bool type(const QString& path, const QString& text);
 
@@ -55,6 +66,7 @@ public:
     bool visible(const QString& path) const;  // on stage, shown, and all ancestors shown
     QRectF bounds(const QString& path) const;  // on the stage, in stage pixels
     QString describe(const QString& path) const;
+
 
     QImage render() const;
     bool shoot(const QString& file) const;
@@ -73,4 +85,5 @@ private:
     QPointF centreOf(View* v) const;
     mutable QString error_;
     QPointingDevice* touch_ = nullptr;
+    QPoint pointer_;  // where the last pointer event was, in viewport pixels
 };

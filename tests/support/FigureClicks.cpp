@@ -1,8 +1,6 @@
 #include "support/FigureClicks.h"
 
 #include <QPolygonF>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace figureclicks {
@@ -63,39 +61,6 @@ void nextQuestion(Driver& d)
     d.clickAt(QPointF(8, d.scene.hauteurScene - 8));
     QCOMPARE(d.scene.numQuestion, before + 1);
     d.advance(400);
-}
-
-QString resultCode(Driver& d)
-{
-    if (!d.click(QStringLiteral("finExo.btqrcode")))
-        return {};
-    d.advance(800);
-    d.type(QStringLiteral("codeQR.ch_Nom"), QStringLiteral("Martin"));
-    d.type(QStringLiteral("codeQR.ch_Prenom"), QStringLiteral("Zoé"));
-    d.click(QStringLiteral("codeQR.btValider"));
-    d.advance(100);
-    QTemporaryDir dir;
-    const QString png = dir.filePath(QStringLiteral("code.png"));
-    if (!d.shoot(png))
-        return {};
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
-    zbar.waitForFinished(20000);
-    d.click(QStringLiteral("codeQR.btQuitter"));
-    d.advance(800);
-    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
-}
-
-void expectOnlyHome(Driver& d)
-{
-    QCOMPARE(d.scene.screen(), 2);
-    QCOMPARE(d.topViewNames().size(), 3);
-    QVERIFY(!d.scene.menu && !d.scene.infos && !d.scene.affichage && !d.scene.affichageC && !d.scene.consigne);
-    QVERIFY(!d.scene.finExo && !d.scene.btQuit && !d.scene.confirmQuit);
-    QCOMPARE(d.tweensRunning(), 0);
-    QCOMPARE(d.callsPending(), 0);
-    QCOMPARE(d.frameCallbacks(), 0);
-    QCOMPARE(d.scene.stage.armedStageClicks(), 0);
 }
 
 }  // namespace figureclicks

@@ -20,10 +20,4 @@ void colour(Driver& d, int parts, int cut, int copies);
 // A click on the stage that moves on to the next question.
 void nextQuestion(Driver& d);
 
-// From the end panel: the result code typed for Martin Zoé, decoded from its picture.
-QString resultCode(Driver& d);
-
-// Only the home screen is left, and nothing runs.
-void expectOnlyHome(Driver& d);
-
 }  // namespace figureclicks

@@ -40,7 +40,9 @@ void verifyOnlyHomeLeft(Driver& d)
     QCOMPARE(d.scene.screen(), 2);
     QCOMPARE(d.topViewNames().size(), 3);  // app menu, title, right-hand panel
     QVERIFY(!d.scene.menu && !d.scene.infos && !d.scene.activite && !d.scene.finExo && !d.scene.btQuit);
-    QVERIFY(!d.scene.confirmQuit && !d.scene.fondTrans);
+    QVERIFY(!d.scene.affichage && !d.scene.affichageC && !d.scene.consigne && !d.scene.correction);
+    QVERIFY(!d.scene.clavier3 && !d.scene.consigne51 && !d.scene.shape);
+    QVERIFY(!d.scene.confirmQuit && !d.scene.fondTrans && !d.scene.shapeMenu);
     QCOMPARE(d.tweensRunning(), 0);
     QCOMPARE(d.callsPending(), 0);
     QCOMPARE(d.frameCallbacks(), 0);

@@ -1,0 +1,82 @@
+#include "exercises/menu3/Exercise72.h"
+
+#include "exercises/menu3/DecimalAnswer.h"
+#include "shell/ScenePrincipale.h"
+#include "views/Palette.h"
+#include "views/ViewFactory.h"
+
+using decimalanswer::grouped;
+
+namespace ex72 {
+
+std::vector<TableToggleFlow::Toggle> powersOfTen()
+{
+    return {{QStringLiteral("10"), 10, Palette::fieldRight},
+            {QStringLiteral("100"), 100, Palette::fieldRight},
+            {QStringLiteral("1 000"), 1000, Palette::blue},
+            {QStringLiteral("10 000"), 10000, Palette::blue}};
+}
+
+std::vector<int> recupDenos(Random& random, const std::vector<int>& flags)
+{
+    return tabletoggle::recupDenos(random, flags, {10, 100, 1000, 10000});
+}
+
+const decomposition::Rules& rules()
+{
+    static const decomposition::Rules r{
+        {10, 100, 1000, 10000},
+        {QStringLiteral("Non : Tu ne peux pas diviser par 0 !!"),
+         QStringLiteral("Ta fraction n'est pas une fraction d\u00E9cimale !"),
+         QStringLiteral("Ta fraction n'est pas inf\u00E9rieure \u00E0 1 !"),
+         QStringLiteral("Oups ! La r\u00E9ponse n'est pas correcte....")}};
+    return r;
+}
+
+int stateFor(int d) { return int(std::to_string(d).size()) - 1; }
+
+int fractionLimit(int d) { return int(grouped(d).size()); }
+
+}  // namespace ex72
+
+const TableToggleFlow::Row& Exercise72::row() const
+{
+    static const Row r{ex72::powersOfTen(), QStringLiteral("validation72")};
+    return r;
+}
+
+void Exercise72::choixFractions72()
+{
+    questions_ = decomposition::choixFractions(scene.random(), recupDenos(), int(scene.nbQuestions));
+    QVariantList records;
+    for (const auto& q : questions_)
+        records << QStringLiteral("%1/%2").arg(q.n).arg(q.d);
+    storeQuestionList(records);
+}
+
+const decomposition::Question& Exercise72::current() const { return questions_[size_t(scene.numQuestion - 1)]; }
+
+View* Exercise72::makeActivity() { return makeView(QStringLiteral("Exo72")); }
+
+int Exercise72::fieldLimit(int index) const { return index == 0 ? 2 : ex72::fractionLimit(current().d); }
+
+void Exercise72::setQuestion72()
+{
+    const auto& q = current();
+    scene.activite->gotoState(ex72::stateFor(q.d));
+    decomposition::showFraction(work(u"frac"), grouped(q.n), grouped(q.d));
+}
+
+KeypadToggleFlow::Verdict Exercise72::judge(const QStringList& typed)
+{
+    const auto v = decomposition::judge(current(), typed, ex72::rules());
+    return {v.right, v.message, v.fieldRight};
+}
+
+void Exercise72::writeCorrection(View& correction)
+{
+    const auto c = decomposition::correction(current());
+    for (size_t i = 0; i < c.size(); ++i)
+        if (auto* t = correction.childAs<TextField>(QStringLiteral("c%1").arg(i + 1)))
+            t->setText(i == 2 ? QString::number(c[i]) : grouped(c[i]));
+}

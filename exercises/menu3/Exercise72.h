@@ -1,0 +1,48 @@
+#pragma once
+
+#include "exercises/shared/Decomposition.h"
+#include "exercises/shared/TableToggleFlow.h"
+
+// Exercise 72, "Décomposition d'une fraction décimale": n/d over a power of ten written as
+// q + r/d, the integer in t1, the fraction part in t2 over t3.
+namespace ex72 {
+
+// The four toggles of the powers of ten, 10 and 100 green, 1 000 and 10 000 blue, all on.
+std::vector<TableToggleFlow::Toggle> powersOfTen();
+// RecupDenos72: the chosen ones among 10, 100, 1000 and 10000, shuffled; flags missing at the
+// end count as off.
+std::vector<int> recupDenos(Random& random, const std::vector<int>& flags);
+const decomposition::Rules& rules();
+// The work view's state for a denominator: one per size, 1 for 10 to 4 for 10 000.
+int stateFor(int d);
+// The limit of t2 and t3: the length of the denominator as shown ("1 000" takes 5).
+int fractionLimit(int d);
+
+}  // namespace ex72
+
+class Exercise72 : public KeypadToggleFlow {
+    Q_OBJECT
+public:
+    using KeypadToggleFlow::KeypadToggleFlow;
+
+    const std::vector<decomposition::Question>& questions() const { return questions_; }
+    const decomposition::Question& current() const;
+
+protected:
+    QString panelName() const override { return QStringLiteral("Menu72"); }
+    QString infosName() const override { return QStringLiteral("Infos22"); }
+    const Row& row() const override;
+    void prepareQuestions() override { choixFractions72(); }
+    View* makeActivity() override;
+    int answerLimit() const override { return 2; }
+    int fieldLimit(int index) const override;
+    void askQuestion() override { setQuestion72(); }
+    Verdict judge(const QStringList& typed) override;
+    void writeCorrection(View& correction) override;
+
+private:
+    void choixFractions72();
+    void setQuestion72();
+
+    std::vector<decomposition::Question> questions_;
+};

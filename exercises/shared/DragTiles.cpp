@@ -1,0 +1,136 @@
+#include "exercises/shared/DragTiles.h"
+
+#include "platform/Tween.h"
+#include "platform/View.h"
+
+#include <cmath>
+
+DragTiles::DragTiles(Tweens& tweens, View* area, const QRectF& bounds, QObject* parent)
+    : QObject(parent), tweens_(tweens), area_(area), bounds_(bounds)
+{
+    pushOut = [this](int id, int) { return standingNear(id); };
+    connect(&drag_, &Drag::ended, this, [this](View* v) {
+        for (int i = 0; i < count(); ++i)
+            if (tiles_[i].view == v)
+                dropHandler(i);
+    });
+}
+
+void DragTiles::setZones(const QList<View*>& zones)
+{
+    zones_.clear();
+    for (View* z : zones)
+        zones_ << z;
+}
+
+int DragTiles::addTile(View* tile)
+{
+    const int id = count();
+    Tile t{tile, tile->pos(), 0, false, {}};
+    t.press = connect(tile, &View::pressed, this, [this, id] { dragHandler(id); });
+    tile->setMouseChildren(false);
+    tile->setHandCursor(true);
+    tiles_ << t;
+    return id;
+}
+
+void DragTiles::clear()
+{
+    drag_.cancel();
+    for (Tile& t : tiles_) {
+        disconnect(t.press);
+        if (t.view) {
+            tweens_.killTweensOf(t.view);
+            t.view->setParentItem(nullptr);
+            delete t.view.data();
+        }
+    }
+    tiles_.clear();
+}
+
+bool DragTiles::isDrop() const
+{
+    if (drag_.active())
+        return true;
+    for (const Tile& t : tiles_)
+        if (t.moving)
+            return true;
+    return false;
+}
+
+void DragTiles::lock()
+{
+    drag_.cancel();
+    for (Tile& t : tiles_) {
+        disconnect(t.press);
+        if (t.view)
+            t.view->setHandCursor(false);
+    }
+}
+
+QRectF DragTiles::rectInArea(View* v) const { return area_->mapRectFromItem(v, v->localBounds()); }
+
+void DragTiles::dragHandler(int id)
+{
+    View* v = tiles_[id].view;
+    if (!v || !area_)
+        return;
+    // A tile caught on its way is held where it is.
+    tweens_.killTweensOf(v);
+    tiles_[id].moving = false;
+    v->setZValue(++topZ_);
+    drag_.begin(v, bounds_);
+}
+
+void DragTiles::dropHandler(int id)
+{
+    View* v = tiles_[id].view;
+    if (!v || !area_)
+        return;
+    const QRectF r = rectInArea(v);
+    for (int z = 1; z <= zones_.size(); ++z) {
+        View* zone = zones_[z - 1];
+        if (!zone || !zone->isVisible() || !r.intersects(rectInArea(zone)))
+            continue;
+        tiles_[id].zone = z;
+        emit assigned(id, z);
+        const QPointF to = zonePlace ? zonePlace(z) : rectInArea(zone).center();
+        slide(id, to, [this, id, z] { checkPositions(id, z); });
+        return;
+    }
+    finDrop(id);
+}
+
+QList<int> DragTiles::standingNear(int id) const
+{
+    QList<int> out;
+    const QPointF at = tiles_[id].view->pos();
+    for (int i = 0; i < count(); ++i) {
+        const View* other = tiles_[i].view;
+        if (i != id && other && std::abs(other->x() - at.x()) <= 5 && std::abs(other->y() - at.y()) <= 5)
+            out << i;
+    }
+    return out;
+}
+
+void DragTiles::checkPositions(int id, int zone)
+{
+    for (int i : pushOut(id, zone))
+        finDrop(i);
+}
+
+void DragTiles::finDrop(int id)
+{
+    tiles_[id].zone = 0;
+    slide(id, tiles_[id].home);
+}
+
+void DragTiles::slide(int id, const QPointF& to, std::function<void()> then)
+{
+    tiles_[id].moving = true;
+    tweens_.to(tiles_[id].view, slideSeconds).x(to.x()).y(to.y()).onComplete([this, id, then] {
+        tiles_[id].moving = false;
+        if (then)
+            then();
+    });
+}

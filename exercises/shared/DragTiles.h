@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/Drag.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+
+#include <functional>
+
+class Tweens;
+class View;
+
+// Tiles that the pupil drags into zones. A pressed tile follows the pointer inside `bounds`
+// (in the area's units); at its release the zones are tried in order and the first whose
+// bounding box meets the tile's takes it in a 0.3 s slide; a tile that meets none slides home.
+// Once a tile has settled in a zone, the push-out rule sends tiles home (by default every
+// other tile standing within 5 of it: the zone's former tile).
+class DragTiles : public QObject {
+    Q_OBJECT
+public:
+    DragTiles(Tweens& tweens, View* area, const QRectF& bounds, QObject* parent = nullptr);
+
+    // Zones, numbered from 1 in the order given.
+    void setZones(const QList<View*>& zones);
+    // A tile, at home where it stands now; its id is its rank from 0.
+    int addTile(View* tile);
+    // Removes every tile from the area.
+    void clear();
+    // No tile takes a press any more (after the check).
+    void lock();
+
+    // Where a tile taken by that zone stands, in the area's units; the zone's centre unless set.
+    std::function<QPointF(int zone)> zonePlace;
+    // The tiles to send home once `tile` has settled in `zone`.
+    std::function<QList<int>(int tile, int zone)> pushOut;
+
+    int count() const { return int(tiles_.size()); }
+    View* tile(int id) const { return tiles_.value(id).view; }
+    QPointF home(int id) const { return tiles_.value(id).home; }
+    // The zone a tile stands in, 0 for none.
+    int zoneOf(int id) const { return tiles_.value(id).zone; }
+    // A tile is held or on its way somewhere.
+    bool isDrop() const;
+
+    static constexpr double slideSeconds = 0.3;
+
+signals:
+    // A zone took a tile (at the release, before the slide).
+    void assigned(int tile, int zone);
+
+private:
+    struct Tile {
+        QPointer<View> view;
+        QPointF home;
+        int zone = 0;
+        bool moving = false;
+        QMetaObject::Connection press;
+    };
+    void dragHandler(int id);
+    void dropHandler(int id);
+    void checkPositions(int id, int zone);
+    // Back to its place in the starting row, out of any zone.
+    void finDrop(int id);
+    void slide(int id, const QPointF& to, std::function<void()> then = {});
+    QRectF rectInArea(View* v) const;
+    QList<int> standingNear(int id) const;
+
+    Tweens& tweens_;
+    QPointer<View> area_;
+    QRectF bounds_;
+    QList<QPointer<View>> zones_;
+    QList<Tile> tiles_;
+    Drag drag_;
+    double topZ_ = 0;
+};
