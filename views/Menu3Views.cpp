@@ -2,6 +2,8 @@
 #include "views/PanelKit.h"
 #include "views/ViewFactory.h"
 
+#include <algorithm>
+
 // The decimal-fraction exercises: panels of power-of-ten toggles and work views with a keypad
 // whose place the correction takes once an answer is checked.
 
@@ -23,7 +25,7 @@ struct Work {
     QRectF details;
 };
 
-Work workView(const QSizeF& size, const QString& instruction)
+Work workView(const QSizeF& size, const QString& instruction, std::initializer_list<int> wrongStates = {2})
 {
     Work w;
     w.v = new View;
@@ -44,7 +46,7 @@ Work workView(const QSizeF& size, const QString& instruction)
     keypad->setPos(sideX + side.width() / 2, 0);
 
     auto* c = w.v->add(new View(QStringLiteral("correction")));
-    c->add(Kit::card(QStringLiteral("fond"), side, Palette::light, 32), {1, 2});
+    c->add(Kit::card(QStringLiteral("fond"), side, Palette::light, 32));
     c->add(Kit::label(QStringLiteral("bravo"), QStringLiteral("Bravo !"), 72, Palette::green, QSizeF(side.width(), 140)),
            {1})
         ->setPos(0, side.height() / 2 - 150);
@@ -52,15 +54,14 @@ Work workView(const QSizeF& size, const QString& instruction)
                       QSizeF(side.width() - 40, 60)),
            {1})
         ->setPos(20, side.height() / 2);
-    auto* msg = c->add(Kit::label(QStringLiteral("msg"), QString(), 28, Palette::red, QSizeF(side.width() - 40, 96)),
-                       {2});
+    auto* msg = Kit::label(QStringLiteral("msg"), QString(), 28, Palette::red, QSizeF(side.width() - 40, 96));
+    c->addChildView(msg, wrongStates);
     msg->setWordWrap(true);
     msg->setPos(20, 20);
     c->add(Kit::label(QStringLiteral("suite"), QStringLiteral("Clique pour continuer."), 26, Palette::grey,
-                      QSizeF(side.width() - 40, 44)),
-           {1, 2})
+                      QSizeF(side.width() - 40, 44)))
         ->setPos(20, side.height() - 64);
-    c->setStateCount(2);
+    c->setStateCount(std::max(2, *std::max_element(wrongStates.begin(), wrongStates.end())));
     c->setPos(sideX, -side.height() / 2);
     c->setVisible(false);
     w.correction = c;
@@ -116,6 +117,29 @@ void fractionFieldsAt(View* parent, int num, int deno, const QRectF& top, double
     parent->addChildView(bar, states);
     bar->setPos(top.left() - 8, top.bottom() + gap - 3.5);
     fieldAt(parent, deno, top.translated(0, top.height() + 2 * gap), px, states);
+}
+
+// A line of a correction centred across `a`, its tokens side by side: "c1/c2" a fraction,
+// "c3" a number, anything else a sign.
+void correctionLine(View* c, const QRectF& a, double y, const QStringList& tokens, double fw,
+                    std::initializer_list<int> states)
+{
+    const double cpx = 28, sign = 40;
+    auto isSign = [](const QString& t) { return !t.startsWith(u'c'); };
+    double width = 0;
+    for (const QString& t : tokens)
+        width += isSign(t) ? sign : fw;
+    double at = a.center().x() - width / 2;
+    for (const QString& t : tokens) {
+        const double cx = at + (isSign(t) ? sign : fw) / 2;
+        if (isSign(t))
+            textAt(c, QStringLiteral("signe"), t, QPointF(cx, y), QSizeF(sign, cpx * 1.4), cpx, states);
+        else if (t.contains(u'/'))
+            fractionAt(c, t.section(u'/', 0, 0), t.section(u'/', 1, 1), QPointF(cx, y), fw - 8, cpx, states);
+        else
+            textAt(c, t, QString(), QPointF(cx, y), QSizeF(fw, cpx * 1.3), cpx, states);
+        at += isSign(t) ? sign : fw;
+    }
 }
 
 // The question's own fraction `frac`: `num` over the bar `trait` over `deno`, all centred on
@@ -364,29 +388,52 @@ View* exo72()
     // n/d = q + r/d, since n/d = q·d/d + r/d and q·d/d = q.
     View* c = w.correction;
     const QRectF& a = w.details;
-    const double fw = 104, cpx = 28, sign = 40;
-    // Tokens: "c1/c2" a fraction, "c3" a number, anything else a sign.
-    auto line = [&](double y, const QStringList& tokens) {
-        auto isSign = [](const QString& t) { return !t.startsWith(u'c'); };
-        double width = 0;
-        for (const QString& t : tokens)
-            width += isSign(t) ? sign : fw;
-        double at = a.center().x() - width / 2;
-        for (const QString& t : tokens) {
-            const double cx = at + (isSign(t) ? sign : fw) / 2;
-            if (isSign(t))
-                textAt(c, QStringLiteral("signe"), t, QPointF(cx, y), QSizeF(sign, cpx * 1.4), cpx, {2});
-            else if (t.contains(u'/'))
-                fractionAt(c, t.section(u'/', 0, 0), t.section(u'/', 1, 1), QPointF(cx, y), fw - 8, cpx, {2});
-            else
-                textAt(c, t, QString(), QPointF(cx, y), QSizeF(fw, cpx * 1.3), cpx, {2});
-            at += isSign(t) ? sign : fw;
-        }
-    };
     const double step = a.height() / 3;
-    line(a.top() + step * 0.5, {"c1/c2", "=", "c3", "+", "c4/c5"});
-    line(a.top() + step * 1.5, {"c6/c7", "=", "c8/c9", "+", "c10/c11"});
-    line(a.top() + step * 2.5, {"c12/c13", "=", "c14"});
+    correctionLine(c, a, a.top() + step * 0.5, {"c1/c2", "=", "c3", "+", "c4/c5"}, 104, {2});
+    correctionLine(c, a, a.top() + step * 1.5, {"c6/c7", "=", "c8/c9", "+", "c10/c11"}, 104, {2});
+    correctionLine(c, a, a.top() + step * 2.5, {"c12/c13", "=", "c14"}, 104, {2});
+    return v;
+}
+
+// --------------------------------------------------------------------------------- exo 74
+
+View* menu74()
+{
+    return Kit::togglePanel(panelSize,
+                            QStringLiteral("Encadre une fraction d\u00E9cimale entre deux entiers "
+                                           "cons\u00E9cutifs. Choisis les d\u00E9nominateurs."),
+                            powersOfTen, QStringLiteral("validation"));
+}
+
+// t1 < n/d < t2; a wrong answer's correction (states 2 to 4, one per size of denominator)
+// reads q < n/d < q + 1, then q and q + 1 as fractions over d.
+View* exo74()
+{
+    const QSizeF size(1320, 660);
+    Work w = workView(size,
+                      QStringLiteral("Encadre la fraction entre deux entiers cons\u00E9cutifs. Touche une case "
+                                     "pour la remplir."),
+                      {2, 3, 4});
+    View* v = w.v;
+    const double px = 54, midY = w.statement.center().y() + 40;
+    const QSizeF field(150, 92);
+    double x = w.statement.left() + 10;
+    fieldAt(v, 1, QRectF(QPointF(x, midY - field.height() / 2), field), px);
+    x += field.width() + 40;
+    textAt(v, QStringLiteral("inf1"), QStringLiteral("<"), QPointF(x, midY), QSizeF(50, 80), 60);
+    x += 40 + 110;
+    v->add(shownFraction(54))->setPos(x, midY);
+    x += 110 + 40;
+    textAt(v, QStringLiteral("inf2"), QStringLiteral("<"), QPointF(x, midY), QSizeF(50, 80), 60);
+    x += 40;
+    fieldAt(v, 2, QRectF(QPointF(x, midY - field.height() / 2), field), px);
+
+    View* c = w.correction;
+    const QRectF& a = w.details;
+    const double step = a.height() / 3;
+    correctionLine(c, a, a.top() + step * 0.5, {"c1", "<", "c2/c3", "<", "c4"}, 120, {2, 3, 4});
+    correctionLine(c, a, a.top() + step * 1.5, {"c5", "=", "c6/c7"}, 120, {2, 3, 4});
+    correctionLine(c, a, a.top() + step * 2.5, {"c8", "=", "c9/c10"}, 120, {2, 3, 4});
     return v;
 }
 
@@ -457,4 +504,6 @@ void registerMenu3Views(ViewFactory& f)
     f.add(QStringLiteral("Exo76"), exo76);
     f.add(QStringLiteral("Rep76"), rep76);
     f.add(QStringLiteral("Exo72"), exo72);
+    f.add(QStringLiteral("Menu74"), menu74);
+    f.add(QStringLiteral("Exo74"), exo74);
 }

@@ -38,7 +38,7 @@ void answerAll(Driver& d, int count, const QStringList& fieldPaths, const std::f
     }
 }
 
-void endRedoAndClose(Driver& d, const QString& score, const QString& code, const QVariantList& defaults)
+void endRedoAndClose(Driver& d, const QString& score, const QString& code, const QVariantList& defaults, int allState)
 {
     d.advance(2500);
     QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), score);
@@ -47,7 +47,7 @@ void endRedoAndClose(Driver& d, const QString& score, const QString& code, const
     d.advance(800);
     QCOMPARE(d.scene.options, defaults);
     QCOMPARE(d.scene.nbQuestions, 10.0);
-    QCOMPARE(d.state(QStringLiteral("menu.bAll")), 2);
+    QCOMPARE(d.state(QStringLiteral("menu.bAll")), allState);
     QVERIFY(d.click(QStringLiteral("menu.btClose")));
     d.advance(1000);
     scenario::verifyOnlyHomeLeft(d);
