@@ -1,5 +1,5 @@
-// The memory games: one frame at 1920x1080 of a level-3 grid of 20 cards while two cards turn
-// and a found pair grows and dims.
+// The memory games: one frame at 1920x1080 of a level-3 grid of 20 cards, still, then while
+// two cards turn and a found pair grows and dims.
 #include "exercises/menu3/MemoryGame.h"
 #include "support/Driver.h"
 
@@ -44,14 +44,17 @@ void BM_FrameOfMemoryGrid(benchmark::State& state)
         state.SkipWithError("the game did not start");
         return;
     }
-    turnLoop(d, ex->carte(0));
-    turnLoop(d, ex->carte(7));
     for (int i : {12, 13}) {
         View* c = ex->carte(i);
         c->setRotationY(180);
         c->child(u"face")->setVisible(true);
         c->child(u"dos")->setVisible(false);
-        pairLoop(d, c, c->scaleY(), c->y());
+        if (state.range(1))
+            pairLoop(d, c, c->scaleY(), c->y());
+    }
+    if (state.range(1)) {
+        turnLoop(d, ex->carte(0));
+        turnLoop(d, ex->carte(7));
     }
     d.view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QCoreApplication::processEvents();
@@ -60,6 +63,11 @@ void BM_FrameOfMemoryGrid(benchmark::State& state)
         d.view.viewport()->repaint();
     }
 }
-BENCHMARK(BM_FrameOfMemoryGrid)->ArgName("game")->Arg(77)->Arg(78)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfMemoryGrid)
+    ->ArgNames({"game", "moving"})
+    ->Args({77, 0})
+    ->Args({77, 1})
+    ->Args({78, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -124,12 +124,14 @@ protected:
     {
         if (drawing_)
             return;
-        // The vertical scale: a turn about the vertical axis leaves it as it is.
+        // The vertical scale: a turn about the vertical axis leaves it as it is. Drawn at the
+        // scale shown, so that a card lying still is a plain blit; a found pair's growth is
+        // drawn from the same picture.
         const QTransform w = p->worldTransform();
         const double s = std::max(0.05, std::hypot(w.m21(), w.m22()));
-        if (picture_.isNull() || s > pictureScale_ * 1.001)
-            draw(std::min(s * 1.25, 8.0));
-        p->setRenderHint(QPainter::SmoothPixmapTransform);
+        if (picture_.isNull() || s > pictureScale_ * 1.3 || s < pictureScale_ / 1.3)
+            draw(std::min(s, 8.0));
+        p->setRenderHint(QPainter::SmoothPixmapTransform, w.type() > QTransform::TxTranslate);
         p->drawImage(rect_, picture_);
     }
 
@@ -276,9 +278,9 @@ View* cardWith(View* face)
 View* card()
 {
     return cardWith(faceOf([](View* face) {
-        const double px = 38, mid = sideSize.height() / 2;
-        face->add(Kit::label(QStringLiteral("entier"), QString(), 50, faceInk), {2})->setY(mid - 32);
-        face->add(Kit::label(QStringLiteral("plus"), QStringLiteral("+"), 44, faceInk), {2})->setY(mid - 29);
+        const double px = 32, mid = sideSize.height() / 2;
+        face->add(Kit::label(QStringLiteral("entier"), QString(), 46, faceInk), {2})->setY(mid - 30);
+        face->add(Kit::label(QStringLiteral("plus"), QStringLiteral("+"), 40, faceInk), {2})->setY(mid - 27);
         face->add(Kit::label(QStringLiteral("num"), QString(), px, faceInk), {2})->setY(mid - px * 1.35);
         face->add(new Shape(QStringLiteral("trait")), {2})->addRoundedRect(QRectF(0, mid - 2, 60, 4), 2, faceInk);
         face->add(Kit::label(QStringLiteral("deno"), QString(), px, faceInk), {2})->setY(mid + px * 0.12);
