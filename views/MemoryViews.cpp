@@ -1,5 +1,5 @@
 #include "views/Builders.h"
-#include "views/Kit.h"
+#include "views/PanelKit.h"
 #include "views/ViewFactory.h"
 
 #include <QPainter>
@@ -16,38 +16,9 @@ const QColor pillDark{0x5C, 0x5A, 0x67};
 const QColor faceInk{0x4A, 0x48, 0x56};
 const QSizeF sideSize(168, 224);
 
-// The level screen, centred on its origin; its title `titre` is centred on its own origin so
-// that it can drop into place.
 View* menuMemory(const QString& title, const QString& description)
 {
-    auto* v = new View;
-    const QSizeF size(1000, 600);
-    const QPointF tl(-size.width() / 2, -size.height() / 2);
-    v->add(Kit::card(QStringLiteral("fond"), size, Palette::white, 40))->setPos(tl);
-
-    auto* titre = v->add(new View(QStringLiteral("titre")));
-    const QSizeF titleBox(size.width() - 240, 76);
-    titre->add(Kit::label(QStringLiteral("val"), title, 56, titleViolet, titleBox))
-        ->setPos(-titleBox.width() / 2, -titleBox.height() / 2);
-    titre->setY(-210);
-
-    v->add(Kit::paragraph(QStringLiteral("description"), description, 28, Palette::band,
-                          QSizeF(size.width() - 140, 84)))
-        ->setPos(tl.x() + 70, -160);
-
-    View* box = v->add(Kit::levelBox());
-    box->setScaleXY(1.2);
-    box->setPos(-220, 40);
-    v->add(Kit::levelInfo(QSizeF(420, 150), QString()))->setPos(20, -35);
-
-    const double pad = 48, d = 84;
-    v->add(Kit::roundButton(QStringLiteral("btClose"), d, Palette::red,
-                            [](Shape& s, double dd) { Kit::iconCross(s, dd, Palette::white); }))
-        ->setPos(size.width() / 2 - pad / 2 - d, tl.y() + pad / 2);
-    const QSizeF bt(300, 96);
-    v->add(Kit::pillButton(QStringLiteral("btValider"), QStringLiteral("C'est parti !"), bt, Palette::green))
-        ->setPos(-bt.width() / 2, size.height() / 2 - pad - bt.height());
-    return v;
+    return Kit::gameLevelScreen(QSizeF(1000, 600), -210, title, titleViolet, description);
 }
 
 View* menu77()
@@ -314,18 +285,7 @@ View* finExoMemory()
     v->add(Kit::label(QStringLiteral("scoreT"), QStringLiteral("0"), 96, Palette::band, QSizeF(440, 120)))
         ->setPos(80, 150);
 
-    const double h = 58, gap = 16, y = 324;
-    const double wRefaire = 150, wQuitter = 150, wCode = 240;
-    double x = (size.width() - wRefaire - wQuitter - wCode - 2 * gap) / 2;
-    v->add(Kit::pillButton(QStringLiteral("btRefaire"), QStringLiteral("Rejouer"), QSizeF(wRefaire, h), Palette::green))
-        ->setPos(x, y);
-    x += wRefaire + gap;
-    v->add(Kit::pillButton(QStringLiteral("btQuitter"), QStringLiteral("Quitter"), QSizeF(wQuitter, h), Palette::red))
-        ->setPos(x, y);
-    x += wQuitter + gap;
-    v->add(Kit::iconButton(QStringLiteral("btqrcode"), QStringLiteral("Code résultat"), QSizeF(wCode, h),
-                           Palette::blue, [](Shape& s, double d) { Kit::iconQr(s, d, Palette::white); }))
-        ->setPos(x, y);
+    Kit::endButtons(v, size.width(), 324, QStringLiteral("Rejouer"));
     return Kit::centred(v);
 }
 

@@ -143,6 +143,22 @@ View* settingsInfoBar(const QSizeF& drop, const std::function<void(View& param, 
     return finishBar(bar, card, x + 36 + d + barPad);
 }
 
+void endButtons(View* panel, double width, double y, const QString& redo)
+{
+    const double h = 58, gap = 16;
+    const double wRefaire = 150, wQuitter = 150, wCode = 240;
+    double x = (width - wRefaire - wQuitter - wCode - 2 * gap) / 2;
+    panel->add(pillButton(QStringLiteral("btRefaire"), redo, QSizeF(wRefaire, h), Palette::green))
+        ->setPos(x, y);
+    x += wRefaire + gap;
+    panel->add(pillButton(QStringLiteral("btQuitter"), QStringLiteral("Quitter"), QSizeF(wQuitter, h), Palette::red))
+        ->setPos(x, y);
+    x += wQuitter + gap;
+    panel->add(iconButton(QStringLiteral("btqrcode"), QStringLiteral("Code r\u00E9sultat"), QSizeF(wCode, h),
+                           Palette::blue, [](Shape& s, double d) { iconQr(s, d, Palette::white); }))
+        ->setPos(x, y);
+}
+
 }  // namespace Kit
 
 namespace {
@@ -180,18 +196,7 @@ View* finExo()
                       QSizeF(size.width(), 36)))
         ->setY(254);
 
-    const double h = 58, gap = 16, y = 324;
-    const double wRefaire = 150, wQuitter = 150, wCode = 240;
-    double x = (size.width() - wRefaire - wQuitter - wCode - 2 * gap) / 2;
-    v->add(Kit::pillButton(QStringLiteral("btRefaire"), QStringLiteral("Refaire"), QSizeF(wRefaire, h), Palette::green))
-        ->setPos(x, y);
-    x += wRefaire + gap;
-    v->add(Kit::pillButton(QStringLiteral("btQuitter"), QStringLiteral("Quitter"), QSizeF(wQuitter, h), Palette::red))
-        ->setPos(x, y);
-    x += wQuitter + gap;
-    v->add(Kit::iconButton(QStringLiteral("btqrcode"), QStringLiteral("Code r\u00E9sultat"), QSizeF(wCode, h),
-                           Palette::blue, [](Shape& s, double d) { Kit::iconQr(s, d, Palette::white); }))
-        ->setPos(x, y);
+    Kit::endButtons(v, size.width(), 324, QStringLiteral("Refaire"));
     return Kit::centred(v);
 }
 

@@ -1,6 +1,7 @@
 #include "exercises/menu3/MemoryGame.h"
 
 #include "com/Toolkit/Toolkit.h"
+#include "exercises/shared/GameFrame.h"
 #include "shell/ConfigServices.h"
 #include "shell/CounterServices.h"
 #include "shell/ResultCodeWindow.h"
@@ -88,7 +89,6 @@ QStringList niveauxTextes()
 
 namespace {
 const QColor panelShadow(0x41, 0x40, 0x48);
-const QColor closingWhite(0xF8, 0xF8, 0xF8);
 constexpr double turnSeconds = 0.6, turnBackSeconds = 0.5, turnBackDelay = 0.6, pairSeconds = 0.6;
 constexpr double countUpSeconds = 2;
 
@@ -146,27 +146,7 @@ memoire::Face MemoryGame::lireFace(const View* face)
 
 void MemoryGame::setMenu()
 {
-    const double W = scene.largeurScene, H = scene.hauteurScene;
-    View* panel = makeView(reglages_.menu);
-    View* titre = panel->child(u"titre");
-    titre->setY(0);
-    titre->setAlpha(0);
-    panel->fitHeight((scene.ecranLarge ? 0.55 : 0.45) * H);
-    if (panel->width() > 0.96 * W)
-        panel->fitWidth(0.96 * W);
-    panel->setPos(W / 2, 0.55 * H);
-    // The card carries the shadow: it never moves while the title bounces.
-    ScenePrincipale::setShadow(panel->child(u"fond"), panelShadow, 45);
-    titre->setY(-110);
-    scene.stage.add(panel);
-    scene.menu = panel;
-    scene.tweens().to(titre, 0.6).alpha(1).y(-210).ease(Ease::BounceOut);
-
-    scene.arrayInfoNiveau = memoire::niveauxTextes();
-    scene.niveau = 1;
-    scene.config->initBoxNiveau();
-    if (auto* info = panel->childAs<TextField>(u"txt_infoNiveau"))
-        info->setText(scene.arrayInfoNiveau[0]);
+    View* panel = gameframe::openLevelScreen(scene, reglages_.menu, panelShadow, -210, memoire::niveauxTextes());
     panelLinks_ << connect(panel->child(u"btClose"), &View::clicked, this, [this] { quitteConfig(); });
     panelLinks_ << connect(panel->child(u"btValider"), &View::clicked, this, [this] { valideConfig(); });
 }
@@ -174,13 +154,7 @@ void MemoryGame::setMenu()
 void MemoryGame::quitteConfig()
 {
     disconnectAll(panelLinks_);
-    scene.config->deleteBoxNiveau();
-    scene.tweens().to(scene.shapeMenu, 0.3).tint(closingWhite);
-    scene.tweens().to(scene.menu, 0.3).alpha(0).onComplete([this] {
-        scene.removeField(scene.menu);
-        scene.removeField(scene.shapeMenu);
-        scene.showScreen(2);
-    });
+    gameframe::closeLevelScreen(scene);
 }
 
 void MemoryGame::valideConfig()
@@ -200,27 +174,11 @@ void MemoryGame::valideConfig()
 void MemoryGame::setExo()
 {
     const double W = scene.largeurScene, H = scene.hauteurScene;
-    View* band = makeView(QStringLiteral("Bandeau77"));
-    band->fitHeight(0.1 * H);
-    band->setPos(W / 2, 0);
-    band->setAlpha(0);
-    scene.stage.add(band);
-    scene.bandeau = band;
-    scene.tweens().to(band, 0.3).alpha(1);
+    View* band = gameframe::openBand(scene, QStringLiteral("Bandeau77"));
     nbCoups_ = nbErreurs_ = nbPaires_ = 0;
     for (auto f : {u"coups", u"erreurs", u"paires"})
         setCount(band, f, 0);
-
-    // Placed by its top-left corner; the view itself is centred on its origin.
-    View* quit = makeView(QStringLiteral("BtQuit"));
-    const double bandH = band->height();
-    const double side = scene.ecranXLarge ? bandH : 0.8 * bandH;
-    quit->setWidth(side);
-    quit->setHeight(side);
-    const QPointF corner = scene.ecranXLarge ? QPointF(W - 1.5 * side, bandH) : QPointF(W - side, (bandH - side) / 2);
-    quit->setPos(corner + QPointF(side / 2, side / 2));
-    scene.stage.add(quit);
-    scene.btQuit = quit;
+    View* quit = gameframe::openQuitButton(scene, band);
     quitLink_ = connect(quit, &View::clicked, this, [this] { quitterEnCoursExo(); });
 
     const memoire::Grille g = memoire::grillePourNiveau(scene.niveau);
