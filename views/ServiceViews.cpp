@@ -105,15 +105,23 @@ View* settingMark(const QString& name, const QString& caption, double side)
 }
 
 // The settings shown by the marks b1 (time questions) and b2 (number questions).
-View* infos61()
+// An info bar whose settings panel shows two marks, `b1` and `b2`.
+View* marksInfoBar(const QString& first, const QString& second)
 {
-    return Kit::settingsInfoBar(QSizeF(460, 190), [](View& param, const QRectF& inside) {
+    return Kit::settingsInfoBar(QSizeF(460, 190), [first, second](View& param, const QRectF& inside) {
         const double side = 46;
-        param.add(settingMark(QStringLiteral("b1"), QStringLiteral("Questions de temps"), side), {2})
-            ->setPos(inside.topLeft() + QPointF(0, 6));
-        param.add(settingMark(QStringLiteral("b2"), QStringLiteral("Questions de nombres"), side), {2})
+        param.add(settingMark(QStringLiteral("b1"), first, side), {2})->setPos(inside.topLeft() + QPointF(0, 6));
+        param.add(settingMark(QStringLiteral("b2"), second, side), {2})
             ->setPos(inside.topLeft() + QPointF(0, 6 + side + 16));
     });
+}
+
+View* infos61() { return marksInfoBar(QStringLiteral("Questions de temps"), QStringLiteral("Questions de nombres")); }
+
+View* infos75()
+{
+    return marksInfoBar(QStringLiteral("Fraction \u2192 \u00E9criture d\u00E9cimale"),
+                        QStringLiteral("\u00C9criture d\u00E9cimale \u2192 fraction"));
 }
 
 }  // namespace
@@ -234,6 +242,7 @@ void registerServiceViews(ViewFactory& f)
     f.add(QStringLiteral("Infos11"), infos11);
     f.add(QStringLiteral("Infos22"), infos22);
     f.add(QStringLiteral("Infos61"), infos61);
+    f.add(QStringLiteral("Infos75"), infos75);
     f.add(QStringLiteral("Infos73"), infos22);
     f.add(QStringLiteral("Infos32"), infos22);
     f.add(QStringLiteral("FinExo"), finExo);

@@ -21,8 +21,8 @@ void answer(Driver& d, const QStringList& fieldPaths, const QStringList& values,
 // Answers the next questions with what `expected` gives for each, moving on after each.
 void answerAll(Driver& d, int count, const QStringList& fieldPaths, const std::function<QStringList()>& expected);
 // From the last correction: the end panel's score, the result code, then redo with the panel's
-// defaults and 10 questions back (the all-button in `allState`), and close it: only the home
-// screen stays.
+// defaults and 10 questions back (the all-button in `allState`, 0 without one), and close it:
+// only the home screen stays.
 void endRedoAndClose(Driver& d, const QString& score, const QString& code, const QVariantList& defaults,
                      int allState = 2);
 
