@@ -1,5 +1,6 @@
 #include "exercises/menu3/Exercise78.h"
 
+#include "com/Toolkit/Toolkit.h"
 #include "platform/TextField.h"
 #include "platform/View.h"
 
@@ -9,13 +10,8 @@ namespace ex78 {
 
 QString ecritureDecimale(int e, int n, int d)
 {
-    if (n == 0)
-        return QString::number(e);
-    const int chiffres = int(std::lround(std::log10(double(d))));
-    QString decimales = QString::number(n).rightJustified(chiffres, QLatin1Char('0'));
-    while (decimales.endsWith(QLatin1Char('0')))
-        decimales.chop(1);
-    return QString::number(e) + QLatin1Char(',') + decimales;
+    const int places = int(std::lround(std::log10(double(d))));
+    return QString::fromStdString(toolkit::decimalText(std::int64_t(e) * d + n, places));
 }
 
 bool compareCards78(const memoire::Face& a, const memoire::Face& b)
@@ -24,9 +20,8 @@ bool compareCards78(const memoire::Face& a, const memoire::Face& b)
         return false;
     const memoire::Face& frac = a.etat == 1 ? a : b;
     const memoire::Face& dec = a.etat == 1 ? b : a;
-    bool ok = false;
-    const double x = QString(dec.decimal).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok && std::abs(frac.num.toDouble() - x * frac.deno.toDouble()) < 0.00001;
+    const double x = toolkit::readDecimal(dec.decimal.toStdString());
+    return std::isfinite(x) && std::abs(frac.num.toDouble() - x * frac.deno.toDouble()) < 0.00001;
 }
 
 const std::array<memoire::Bareme, 3>& baremes78()
