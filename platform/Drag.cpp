@@ -9,20 +9,20 @@
 
 Drag::~Drag() { cancel(); }
 
-void Drag::begin(View* item, const QRectF& bounds)
+void Drag::begin(View* item, const QRectF& bounds, View* pressedView)
 {
     if (item_)
         finish();
-    if (!item || !item->scene())
+    if (!item || !item->scene() || !pressedView)
         return;
     item_ = item;
     bounds_ = bounds.normalized();
-    const QPointF press = item->parentItem() ? item->parentItem()->mapFromScene(item->pressScenePos())
-                                             : item->pressScenePos();
+    const QPointF pressAt = pressedView->pressScenePos();
+    const QPointF press = item->parentItem() ? item->parentItem()->mapFromScene(pressAt) : pressAt;
     offset_ = item->pos() - press;
     stage_ = item->scene();
     stage_->installEventFilter(this);
-    lostLink_ = connect(item, &View::grabLost, this, [this] { finish(); });
+    lostLink_ = connect(pressedView, &View::grabLost, this, [this] { finish(); });
 }
 
 void Drag::cancel()

@@ -18,20 +18,8 @@ View* menu55()
                                                "tu peux aller en haut, en bas ou à droite."));
 }
 
-// The band, its origin at its top middle; wide enough to span the widest stage once scaled to
-// its height, with the chronometer in the middle.
-View* bandeau55()
-{
-    auto* v = new View;
-    const double h = 100, w = 2600;
-    v->add(new Shape(QStringLiteral("fond")))->addRect(QRectF(-w / 2, 0, w, h), Palette::band);
-    const QSizeF pill(230, 68);
-    v->add(Kit::card(QStringLiteral("cadre"), pill, QColor(0x5C, 0x5A, 0x67), pill.height() / 2))
-        ->setPos(-pill.width() / 2, (h - pill.height()) / 2);
-    v->add(Kit::label(QStringLiteral("duree"), QStringLiteral("00:00"), 44, Palette::white, pill))
-        ->setPos(-pill.width() / 2, (h - pill.height()) / 2);
-    return v;
-}
+// The band with the chronometer in the middle.
+View* bandeau55() { return Kit::gameBand(100, 0); }
 
 // A cell, its origin at its top-left corner: a card `fond` and a fraction `frac` that the game
 // writes and centres.

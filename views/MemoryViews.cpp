@@ -35,14 +35,12 @@ View* menu78()
                                      "à son écriture décimale."));
 }
 
-// The band, its origin at its top middle; wide enough to span the widest stage once scaled to
-// its height. The counts stand left of the middle, the chronometer right of it, clear of the
+// The band: the counts stand left of the middle, the chronometer right of it, clear of the
 // quit button at the stage's right end.
 View* bandeau77()
 {
-    auto* v = new View;
-    const double h = 100, w = 2600;
-    v->add(new Shape(QStringLiteral("fond")))->addRect(QRectF(-w / 2, 0, w, h), Palette::band);
+    const double h = 100;
+    View* v = Kit::gameBand(h, 230);
     const QSizeF pill(150, 84);
     auto count = [&](const QString& name, const QString& caption, double centreX) {
         const QPointF at(centreX - pill.width() / 2, (h - pill.height()) / 2);
@@ -55,10 +53,6 @@ View* bandeau77()
     count(QStringLiteral("coups"), QStringLiteral("Coups"), -500);
     count(QStringLiteral("erreurs"), QStringLiteral("Erreurs"), -330);
     count(QStringLiteral("paires"), QStringLiteral("Paires"), -160);
-    const QSizeF chrono(230, 68);
-    const QPointF at(230 - chrono.width() / 2, (h - chrono.height()) / 2);
-    v->add(Kit::card(QStringLiteral("cadre"), chrono, pillDark, chrono.height() / 2))->setPos(at);
-    v->add(Kit::label(QStringLiteral("duree"), QStringLiteral("00:00"), 44, Palette::white, chrono))->setPos(at);
     return v;
 }
 

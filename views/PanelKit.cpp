@@ -106,4 +106,16 @@ View* gameLevelScreen(const QSizeF& size, double titleY, const QString& title, c
     return v;
 }
 
+View* gameBand(double h, double chronoX)
+{
+    auto* v = new View;
+    const double w = 2600;
+    v->add(new Shape(QStringLiteral("fond")))->addRect(QRectF(-w / 2, 0, w, h), Palette::band);
+    const QSizeF chrono(230, 68);
+    const QPointF at(chronoX - chrono.width() / 2, (h - chrono.height()) / 2);
+    v->add(card(QStringLiteral("cadre"), chrono, QColor(0x5C, 0x5A, 0x67), chrono.height() / 2))->setPos(at);
+    v->add(label(QStringLiteral("duree"), QStringLiteral("00:00"), 44, Palette::white, chrono))->setPos(at);
+    return v;
+}
+
 }  // namespace Kit

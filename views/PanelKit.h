@@ -25,6 +25,11 @@ View* togglePanel(const QSizeF& size, const QString& description, const QStringL
 View* gameLevelScreen(const QSizeF& size, double titleY, const QString& title, const QColor& titleColour,
                       const QString& description);
 
+// A game's band, its origin at its top middle, `h` high and wide enough to span the widest
+// stage once scaled to its height, with the chronometer `duree` in its frame `cadre` centred
+// at chronoX. Returns the band for the game's own counts.
+View* gameBand(double h, double chronoX);
+
 // The end panel's row of buttons at y across a panel `width` wide: `btRefaire` (labelled
 // `redo`), `btQuitter` and the result-code button `btqrcode`.
 void endButtons(View* panel, double width, double y, const QString& redo);

@@ -1,4 +1,5 @@
 #include "com/Toolkit/Toolkit.h"
+#include "exercises/menu3/DecimalAnswer.h"
 #include "exercises/menu3/Exercise74.h"
 #include "shell/Keypads.h"
 #include "support/Driver.h"
@@ -38,9 +39,9 @@ Exercise74* enter(Driver& d)
     return static_cast<Exercise74*>(d.scene.exercice());
 }
 
-QStringList bounds(const ex74::Question& q)
+QStringList bounds(const bracketing::Question& q)
 {
-    return {QString::number(q.n / q.d), QString::number(q.n / q.d + 1)};
+    return {QString::number(q.q()), QString::number(q.q() + 1)};
 }
 }  // namespace
 
@@ -77,18 +78,16 @@ void TestExercise74::check()
     QFETCH(QString, message);
     QFETCH(bool, t1Right);
     QFETCH(bool, t2Right);
-    const auto v = ex74::judge(typed, {n, d});
+    const auto v = bracketing::judge({n, d}, typed, ex74::messages());
     QCOMPARE(v.right, right);
-    if (!right) {
+    if (!right)
         QCOMPARE(v.message, message);
-        QCOMPARE(v.fieldRight, (std::vector<bool>{t1Right, t2Right}));
-        QCOMPARE(v.wrongState, ex74::correctionState(d));
-    }
+    QCOMPARE(v.fieldRight, (std::vector<bool>{t1Right, t2Right}));
 }
 
 void TestExercise74::correctionTexts()
 {
-    const auto c = ex74::correction({12345, 1000});
+    const auto c = bracketing::correction({12345, 1000}, decimalanswer::grouped);
     QCOMPARE(QStringList(c.begin(), c.end()),
              (QStringList{"12", "12 345", "1 000", "13", "12", "12000", "1 000", "13", "13000", "1 000"}));
     QCOMPARE(ex74::correctionState(10), 2);
