@@ -21,6 +21,10 @@
 #include "exercises/menu6/Exercise66.h"
 #include "exercises/menu6/Exercise67.h"
 #include "exercises/menu5/Exercise55.h"
+#include "exercises/menu3/Exercise74.h"
+#include "exercises/menu3/Exercise75.h"
+#include "exercises/menu3/Exercise77.h"
+#include "exercises/menu3/Exercise78.h"
 #include "exercises/menu4/Exercise31.h"
 #include "exercises/menu4/Exercise33.h"
 #include "exercises/menu4/Exercise24.h"
@@ -53,6 +57,10 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.62"), make<Exercise62>},
         {QStringLiteral("Ex.63"), make<Exercise63>},
         {QStringLiteral("Ex.55"), make<Exercise55>},
+        {QStringLiteral("Ex.74"), make<Exercise74>},
+        {QStringLiteral("Ex.75"), make<Exercise75>},
+        {QStringLiteral("Ex.77"), make<Exercise77>},
+        {QStringLiteral("Ex.78"), make<Exercise78>},
         {QStringLiteral("Ex.31"), make<Exercise31>},
         {QStringLiteral("Ex.33"), make<Exercise33>},
         {QStringLiteral("Ex.71"), make<Exercise71>},

@@ -15,6 +15,7 @@ void registerMenu5Views(ViewFactory& f);
 void registerMenu6Views(ViewFactory& f);
 void registerOperationViews(ViewFactory& f);
 void registerMazeViews(ViewFactory& f);
+void registerMemoryViews(ViewFactory& f);
 void registerMenu4LineViews(ViewFactory& f);
 void registerMenu4FrameViews(ViewFactory& f);
 void registerShuttleViews(ViewFactory& f);

@@ -1,5 +1,5 @@
 #include "views/Builders.h"
-#include "views/Kit.h"
+#include "views/PanelKit.h"
 #include "views/ViewFactory.h"
 
 // The views of the fraction maze: its level screen, its band, its cells, entry and exit
@@ -11,56 +11,15 @@ const QColor titleRose{0xD9, 0x5F, 0xA0};
 const QColor cellWhite{0xFF, 0xFF, 0xFF};
 const QSizeF cellSize(130, 110);
 
-// The level screen, centred on its origin; its title `titre` is centred on its own origin so
-// that it can drop into place.
 View* menu55()
 {
-    auto* v = new View;
-    const QSizeF size(1000, 640);
-    const QPointF tl(-size.width() / 2, -size.height() / 2);
-    v->add(Kit::card(QStringLiteral("fond"), size, Palette::white, 40))->setPos(tl);
-
-    auto* titre = v->add(new View(QStringLiteral("titre")));
-    const QSizeF titleBox(size.width() - 240, 76);
-    titre->add(Kit::label(QStringLiteral("val"), QStringLiteral("Le labyrinthe des fractions"), 58, titleRose, titleBox))
-        ->setPos(-titleBox.width() / 2, -titleBox.height() / 2);
-    titre->setY(-224);
-
-    v->add(Kit::paragraph(QStringLiteral("description"),
-                          QStringLiteral("Trouve le chemin des fractions égales, de l'entrée jusqu'à la sortie : "
-                                         "tu peux aller en haut, en bas ou à droite."),
-                          28, Palette::band, QSizeF(size.width() - 140, 84)))
-        ->setPos(tl.x() + 70, -172);
-
-    View* box = v->add(Kit::levelBox());
-    box->setScaleXY(1.2);
-    box->setPos(-220, 30);
-    v->add(Kit::levelInfo(QSizeF(420, 150), QString()))->setPos(20, -45);
-
-    const double pad = 48, d = 84;
-    v->add(Kit::roundButton(QStringLiteral("btClose"), d, Palette::red,
-                            [](Shape& s, double dd) { Kit::iconCross(s, dd, Palette::white); }))
-        ->setPos(size.width() / 2 - pad / 2 - d, tl.y() + pad / 2);
-    const QSizeF bt(300, 96);
-    v->add(Kit::pillButton(QStringLiteral("btValider"), QStringLiteral("C'est parti !"), bt, Palette::green))
-        ->setPos(-bt.width() / 2, size.height() / 2 - pad - bt.height());
-    return v;
+    return Kit::gameLevelScreen(QSizeF(1000, 640), -224, QStringLiteral("Le labyrinthe des fractions"), titleRose,
+                                QStringLiteral("Trouve le chemin des fractions égales, de l'entrée jusqu'à la sortie : "
+                                               "tu peux aller en haut, en bas ou à droite."));
 }
 
-// The band, its origin at its top middle; wide enough to span the widest stage once scaled to
-// its height, with the chronometer in the middle.
-View* bandeau55()
-{
-    auto* v = new View;
-    const double h = 100, w = 2600;
-    v->add(new Shape(QStringLiteral("fond")))->addRect(QRectF(-w / 2, 0, w, h), Palette::band);
-    const QSizeF pill(230, 68);
-    v->add(Kit::card(QStringLiteral("cadre"), pill, QColor(0x5C, 0x5A, 0x67), pill.height() / 2))
-        ->setPos(-pill.width() / 2, (h - pill.height()) / 2);
-    v->add(Kit::label(QStringLiteral("duree"), QStringLiteral("00:00"), 44, Palette::white, pill))
-        ->setPos(-pill.width() / 2, (h - pill.height()) / 2);
-    return v;
-}
+// The band with the chronometer in the middle.
+View* bandeau55() { return Kit::gameBand(100, 0); }
 
 // A cell, its origin at its top-left corner: a card `fond` and a fraction `frac` that the game
 // writes and centres.

@@ -223,6 +223,78 @@ View* exo72()
                              {2, 3, 5, 6});
 }
 
+// --------------------------------------------------------------------------------- exo 74
+
+View* menu74()
+{
+    return Kit::togglePanel(panelSize,
+                            QStringLiteral("Encadre une fraction d\u00E9cimale entre deux entiers "
+                                           "cons\u00E9cutifs. Choisis les d\u00E9nominateurs."),
+                            powersOfTen, QStringLiteral("validation"));
+}
+
+// A wrong answer's correction takes states 2 to 4, one per size of denominator; the bounds'
+// boxes hold five digits and the fraction up to "98 999 / 10 000".
+View* exo74() { return bracketingWork(QSizeF(150, 92), 150, 54, 120, {2, 3, 4}); }
+
+// --------------------------------------------------------------------------------- exo 75
+
+// Two toggles of two states, one per kind of question, and no all-button.
+View* menu75()
+{
+    View* v = Kit::togglePanel(panelSize,
+                               QStringLiteral("Passe d'une fraction d\u00E9cimale \u00E0 son \u00E9criture "
+                                              "d\u00E9cimale, et inversement. Choisis les questions."),
+                               {QString(), QString()}, QStringLiteral("validation"));
+    for (int k = 1; k <= 2; ++k) {
+        View* b = v->child(QStringLiteral("b%1").arg(k));
+        b->setObjectName(QStringLiteral("bt0%1").arg(k));
+        b->setStateCount(2);
+    }
+    delete v->child(u"bAll");
+    return v;
+}
+
+// State 1: n/d = t1 on a keypad with a comma; state 2: the decimal writing = t1/t2 on a keypad
+// without. The correction: 1 right, 2 and 3 wrong for kinds 1 and 2, reading c1/c2 = c3.
+View* exo75()
+{
+    const QSizeF size(1320, 660);
+    Work w = workView(size, QStringLiteral("\u00C9cris ce nombre sous la forme d'une fraction d\u00E9cimale. "
+                                           "Touche une case pour la remplir."),
+                      QStringLiteral("clavier75"), true, {3});
+    View* v = w.v;
+    v->setStateCount(2);
+    v->addChildView(v->child(u"msg"), {2});
+    v->add(Kit::paragraph(QStringLiteral("consigne1"),
+                          QStringLiteral("\u00C9cris cette fraction avec une virgule."), 34, Palette::band,
+                          QSizeF(w.statement.width(), 100)),
+           {1})
+        ->setPos(w.statement.topLeft());
+    View* kp1 = v->child(u"clavier75");
+    v->addChildView(kp1, {1});
+    View* kp2 = v->add(Kit::keypad(QStringLiteral("clavier75_2"), true), {2});
+    kp2->fitHeight(kp1->height());
+    kp2->setPos(kp1->pos());
+
+    const double px = 54, midY = w.statement.center().y() + 40;
+    const double x0 = w.statement.left() + 10;
+    v->add(shownFraction(58), {1})->setPos(x0 + 130, midY);
+    textAt(v, QStringLiteral("egal"), QStringLiteral("="), QPointF(x0 + 290, midY), QSizeF(50, 80), 60, {1});
+    fieldAt(v, 1, QRectF(QPointF(x0 + 340, midY - 46), QSizeF(210, 92)), px, {1});
+
+    textAt(v, QStringLiteral("nombre"), QString(), QPointF(x0 + 130, midY), QSizeF(250, 90), 64, {2});
+    textAt(v, QStringLiteral("egal"), QStringLiteral("="), QPointF(x0 + 290, midY), QSizeF(50, 80), 60, {2});
+    fractionFieldsAt(v, 1, 2, QRectF(QPointF(x0 + 350, midY - 84 - 14), QSizeF(170, 84)), px, {2});
+
+    View* c = w.correction;
+    const QRectF& a = w.details;
+    textAt(c, QStringLiteral("rappel"), QStringLiteral("La bonne r\u00E9ponse :"), QPointF(a.center().x(), a.top() + 30),
+           QSizeF(a.width(), 40), 26, {2});
+    correctionLine(c, a.center().x(), a.center().y(), {"c1/c2", "=", "c3"}, 28, 130, 40, {2, 3});
+    return v;
+}
+
 // --------------------------------------------------------------------------------- exo 71
 
 View* exo71()
@@ -290,4 +362,8 @@ void registerMenu3Views(ViewFactory& f)
     f.add(QStringLiteral("Exo76"), exo76);
     f.add(QStringLiteral("Rep76"), rep76);
     f.add(QStringLiteral("Exo72"), exo72);
+    f.add(QStringLiteral("Menu74"), menu74);
+    f.add(QStringLiteral("Exo74"), exo74);
+    f.add(QStringLiteral("Menu75"), menu75);
+    f.add(QStringLiteral("Exo75"), exo75);
 }

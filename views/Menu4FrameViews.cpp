@@ -86,32 +86,7 @@ View* menu32()
 }
 
 // t1 < n/d < t2; the correction works q < n/d < q + 1 out with q and q + 1 over d.
-View* exo32()
-{
-    Work w = workView(QSizeF(1320, 660), QStringLiteral("Encadre la fraction entre deux entiers cons\u00E9cutifs. "
-                                                        "Touche une case pour la remplir."));
-    View* v = w.v;
-    const double px = 54, midY = w.statement.center().y() + 40;
-    const QSizeF box(104, 92);
-    double x = w.statement.left() + 40;
-    fieldAt(v, 1, QRectF(QPointF(x, midY - box.height() / 2), box), px);
-    x += box.width() + 50;
-    textAt(v, QStringLiteral("inf1"), QStringLiteral("<"), QPointF(x, midY), QSizeF(50, 80), 60);
-    x += 110;
-    v->add(shownFraction(58))->setPos(x, midY);
-    x += 110;
-    textAt(v, QStringLiteral("inf2"), QStringLiteral("<"), QPointF(x, midY), QSizeF(50, 80), 60);
-    x += 50;
-    fieldAt(v, 2, QRectF(QPointF(x, midY - box.height() / 2), box), px);
-
-    View* c = w.correction;
-    const QRectF& a = w.details;
-    const double step = a.height() / 3;
-    correctionLine(c, a.center().x(), a.top() + step * 0.5, {"c1", "<", "c2/c3", "<", "c4"});
-    correctionLine(c, a.center().x(), a.top() + step * 1.5, {"c5", "=", "c6/c7"});
-    correctionLine(c, a.center().x(), a.top() + step * 2.5, {"c8", "=", "c9/c10"});
-    return v;
-}
+View* exo32() { return bracketingWork(QSizeF(104, 92), 110, 58, 104); }
 
 // ------------------------------------------------------------------------- exos 34 and 35
 
@@ -238,9 +213,9 @@ View* exo35()
         correctionLine(&c, x, a.top() + step * 0.5, {"c1/c2", "c3", "c4/c5"}, 30, 100, 44);
         correctionLine(&c, x, a.top() + step * 1.5, {"c6/c7", "\u00D7", "m0/m1", "=", "c8/c9"}, 30, 100, 44);
         correctionLine(&c, x, a.top() + step * 2.5, {"c10/c11", "c12", "c13/c14"}, 30, 100, 44);
-        correctionLine(&c, x, a.top() + step * 0.5, {"c1/c2", "=", "c4/c5"}, 30, 100, 44, 3);
-        correctionLine(&c, x, a.top() + step * 1.5, {"c6/c7", "=", "c8/c9", "\u00D7", "c10/c11"}, 30, 100, 44, 3);
-        correctionLine(&c, x, a.top() + step * 2.5, {"=", "c12/c13"}, 30, 100, 44, 3);
+        correctionLine(&c, x, a.top() + step * 0.5, {"c1/c2", "=", "c4/c5"}, 30, 100, 44, {3});
+        correctionLine(&c, x, a.top() + step * 1.5, {"c6/c7", "=", "c8/c9", "\u00D7", "c10/c11"}, 30, 100, 44, {3});
+        correctionLine(&c, x, a.top() + step * 2.5, {"=", "c12/c13"}, 30, 100, 44, {3});
     });
 }
 

@@ -75,4 +75,47 @@ void answerField(View* parent, int n, const QPointF& at, const QSizeF& size, dou
     t->setHitMargin(8);
 }
 
+View* gameLevelScreen(const QSizeF& size, double titleY, const QString& title, const QColor& titleColour,
+                      const QString& description)
+{
+    auto* v = new View;
+    const QPointF tl(-size.width() / 2, -size.height() / 2);
+    v->add(card(QStringLiteral("fond"), size, Palette::white, 40))->setPos(tl);
+
+    auto* titre = v->add(new View(QStringLiteral("titre")));
+    const QSizeF titleBox(size.width() - 240, 76);
+    titre->add(label(QStringLiteral("val"), title, 58, titleColour, titleBox))
+        ->setPos(-titleBox.width() / 2, -titleBox.height() / 2);
+    titre->setY(titleY);
+
+    v->add(paragraph(QStringLiteral("description"), description, 28, Palette::band, QSizeF(size.width() - 140, 84)))
+        ->setPos(tl.x() + 70, titleY + 52);
+
+    View* box = v->add(levelBox());
+    box->setScaleXY(1.2);
+    box->setPos(-220, titleY + 254);
+    v->add(levelInfo(QSizeF(420, 150), QString()))->setPos(20, titleY + 179);
+
+    const double pad = 48, d = 84;
+    v->add(roundButton(QStringLiteral("btClose"), d, Palette::red,
+                       [](Shape& s, double dd) { iconCross(s, dd, Palette::white); }))
+        ->setPos(size.width() / 2 - pad / 2 - d, tl.y() + pad / 2);
+    const QSizeF bt(300, 96);
+    v->add(pillButton(QStringLiteral("btValider"), QStringLiteral("C'est parti !"), bt, Palette::green))
+        ->setPos(-bt.width() / 2, size.height() / 2 - pad - bt.height());
+    return v;
+}
+
+View* gameBand(double h, double chronoX)
+{
+    auto* v = new View;
+    const double w = 2600;
+    v->add(new Shape(QStringLiteral("fond")))->addRect(QRectF(-w / 2, 0, w, h), Palette::band);
+    const QSizeF chrono(230, 68);
+    const QPointF at(chronoX - chrono.width() / 2, (h - chrono.height()) / 2);
+    v->add(card(QStringLiteral("cadre"), chrono, QColor(0x5C, 0x5A, 0x67), chrono.height() / 2))->setPos(at);
+    v->add(label(QStringLiteral("duree"), QStringLiteral("00:00"), 44, Palette::white, chrono))->setPos(at);
+    return v;
+}
+
 }  // namespace Kit

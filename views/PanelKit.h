@@ -18,6 +18,22 @@ View* configPanel(const QSizeF& size, const QString& description, QRectF* conten
 // validate button inside the group `group` with its cover `noValide`, hidden.
 View* togglePanel(const QSizeF& size, const QString& description, const QStringList& labels, const QString& group);
 
+// A game's level screen centred on its origin: a white card `fond`, the title `titre` centred
+// on its own origin at titleY so that it can drop into place, a description under it, the level
+// box `boxNiveaux` with its text `txt_infoNiveau`, `btClose` and the validate button
+// `btValider` ("C'est parti !").
+View* gameLevelScreen(const QSizeF& size, double titleY, const QString& title, const QColor& titleColour,
+                      const QString& description);
+
+// A game's band, its origin at its top middle, `h` high and wide enough to span the widest
+// stage once scaled to its height, with the chronometer `duree` in its frame `cadre` centred
+// at chronoX. Returns the band for the game's own counts.
+View* gameBand(double h, double chronoX);
+
+// The end panel's row of buttons at y across a panel `width` wide: `btRefaire` (labelled
+// `redo`), `btQuitter` and the result-code button `btqrcode`.
+void endButtons(View* panel, double width, double y, const QString& redo);
+
 // An answer field: its box `b<n>` with the text `t<n>` centred in it, both at `at`.
 void answerField(View* parent, int n, const QPointF& at, const QSizeF& size, double px);
 // An info bar with both counters and the folding settings panel `param` (its button `bt`); in

@@ -105,15 +105,23 @@ View* settingMark(const QString& name, const QString& caption, double side)
 }
 
 // The settings shown by the marks b1 (time questions) and b2 (number questions).
-View* infos61()
+// An info bar whose settings panel shows two marks, `b1` and `b2`.
+View* marksInfoBar(const QString& first, const QString& second)
 {
-    return Kit::settingsInfoBar(QSizeF(460, 190), [](View& param, const QRectF& inside) {
+    return Kit::settingsInfoBar(QSizeF(460, 190), [first, second](View& param, const QRectF& inside) {
         const double side = 46;
-        param.add(settingMark(QStringLiteral("b1"), QStringLiteral("Questions de temps"), side), {2})
-            ->setPos(inside.topLeft() + QPointF(0, 6));
-        param.add(settingMark(QStringLiteral("b2"), QStringLiteral("Questions de nombres"), side), {2})
+        param.add(settingMark(QStringLiteral("b1"), first, side), {2})->setPos(inside.topLeft() + QPointF(0, 6));
+        param.add(settingMark(QStringLiteral("b2"), second, side), {2})
             ->setPos(inside.topLeft() + QPointF(0, 6 + side + 16));
     });
+}
+
+View* infos61() { return marksInfoBar(QStringLiteral("Questions de temps"), QStringLiteral("Questions de nombres")); }
+
+View* infos75()
+{
+    return marksInfoBar(QStringLiteral("Fraction \u2192 \u00E9criture d\u00E9cimale"),
+                        QStringLiteral("\u00C9criture d\u00E9cimale \u2192 fraction"));
 }
 
 }  // namespace
@@ -143,6 +151,22 @@ View* settingsInfoBar(const QSizeF& drop, const std::function<void(View& param, 
     return finishBar(bar, card, x + 36 + d + barPad);
 }
 
+void endButtons(View* panel, double width, double y, const QString& redo)
+{
+    const double h = 58, gap = 16;
+    const double wRefaire = 150, wQuitter = 150, wCode = 240;
+    double x = (width - wRefaire - wQuitter - wCode - 2 * gap) / 2;
+    panel->add(pillButton(QStringLiteral("btRefaire"), redo, QSizeF(wRefaire, h), Palette::green))
+        ->setPos(x, y);
+    x += wRefaire + gap;
+    panel->add(pillButton(QStringLiteral("btQuitter"), QStringLiteral("Quitter"), QSizeF(wQuitter, h), Palette::red))
+        ->setPos(x, y);
+    x += wQuitter + gap;
+    panel->add(iconButton(QStringLiteral("btqrcode"), QStringLiteral("Code r\u00E9sultat"), QSizeF(wCode, h),
+                           Palette::blue, [](Shape& s, double d) { iconQr(s, d, Palette::white); }))
+        ->setPos(x, y);
+}
+
 }  // namespace Kit
 
 namespace {
@@ -167,18 +191,7 @@ View* finExo()
                       QSizeF(size.width(), 36)))
         ->setY(254);
 
-    const double h = 58, gap = 16, y = 324;
-    const double wRefaire = 150, wQuitter = 150, wCode = 240;
-    double x = (size.width() - wRefaire - wQuitter - wCode - 2 * gap) / 2;
-    v->add(Kit::pillButton(QStringLiteral("btRefaire"), QStringLiteral("Refaire"), QSizeF(wRefaire, h), Palette::green))
-        ->setPos(x, y);
-    x += wRefaire + gap;
-    v->add(Kit::pillButton(QStringLiteral("btQuitter"), QStringLiteral("Quitter"), QSizeF(wQuitter, h), Palette::red))
-        ->setPos(x, y);
-    x += wQuitter + gap;
-    v->add(Kit::iconButton(QStringLiteral("btqrcode"), QStringLiteral("Code r\u00E9sultat"), QSizeF(wCode, h),
-                           Palette::blue, [](Shape& s, double d) { Kit::iconQr(s, d, Palette::white); }))
-        ->setPos(x, y);
+    Kit::endButtons(v, size.width(), 324, QStringLiteral("Refaire"));
     return Kit::centred(v);
 }
 
@@ -216,6 +229,7 @@ void registerServiceViews(ViewFactory& f)
     f.add(QStringLiteral("Infos11"), infos11);
     f.add(QStringLiteral("Infos22"), infos22);
     f.add(QStringLiteral("Infos61"), infos61);
+    f.add(QStringLiteral("Infos75"), infos75);
     f.add(QStringLiteral("Infos73"), infos22);
     f.add(QStringLiteral("Infos32"), infos22);
     f.add(QStringLiteral("FinExo"), finExo);

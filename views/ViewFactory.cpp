@@ -22,6 +22,7 @@ ViewFactory::ViewFactory()
     registerMenu6Views(*this);
     registerOperationViews(*this);
     registerMazeViews(*this);
+    registerMemoryViews(*this);
     registerMenu4LineViews(*this);
     registerMenu4FrameViews(*this);
     registerShuttleViews(*this);

@@ -8,7 +8,8 @@ namespace {
 const QColor frameColour(0xDA, 0xD8, 0xE3);
 }
 
-Work workView(const QSizeF& size, const QString& instruction, const QString& keypadName, bool withComma)
+Work workView(const QSizeF& size, const QString& instruction, const QString& keypadName, bool withComma,
+              std::initializer_list<int> wrongStates)
 {
     Work w;
     w.v = new View;
@@ -30,7 +31,7 @@ Work workView(const QSizeF& size, const QString& instruction, const QString& key
     keys->setPos(sideX + side.width() / 2, 0);
 
     auto* c = w.v->add(new View(QStringLiteral("correction")));
-    c->add(card(QStringLiteral("fond"), side, Palette::light, 32), {1, 2});
+    c->add(card(QStringLiteral("fond"), side, Palette::light, 32));
     c->add(label(QStringLiteral("bravo"), QStringLiteral("Bravo !"), 72, Palette::green, QSizeF(side.width(), 140)),
            {1})
         ->setPos(0, side.height() / 2 - 150);
@@ -39,14 +40,13 @@ Work workView(const QSizeF& size, const QString& instruction, const QString& key
            {1})
         ->setPos(20, side.height() / 2);
     auto* msg = c->add(label(QStringLiteral("msg"), QString(), 28, Palette::red, QSizeF(side.width() - 40, 96)),
-                       {2});
+                       wrongStates);
     msg->setWordWrap(true);
     msg->setPos(20, 20);
     c->add(label(QStringLiteral("suite"), QStringLiteral("Clique pour continuer."), 26, Palette::grey,
-                      QSizeF(side.width() - 40, 44)),
-           {1, 2})
+                      QSizeF(side.width() - 40, 44)))
         ->setPos(20, side.height() - 64);
-    c->setStateCount(2);
+    c->setStateCount(std::max(2, *std::max_element(wrongStates.begin(), wrongStates.end())));
     c->setPos(sideX, -side.height() / 2);
     c->setVisible(false);
     w.correction = c;
@@ -114,7 +114,7 @@ View* shownFraction(double px, const QString& name)
 }
 
 void correctionLine(View* c, double centreX, double y, const QStringList& tokens, double px, double fw, double sign,
-                    int state)
+                    std::initializer_list<int> states)
 {
     auto isSign = [](const QString& t) { return !t.front().isLetter(); };
     double width = 0;
@@ -124,11 +124,11 @@ void correctionLine(View* c, double centreX, double y, const QStringList& tokens
     for (const QString& t : tokens) {
         const double cx = at + (isSign(t) ? sign : fw) / 2;
         if (isSign(t))
-            textAt(c, QStringLiteral("signe"), t, QPointF(cx, y), QSizeF(sign, px * 1.4), px, {state});
+            textAt(c, QStringLiteral("signe"), t, QPointF(cx, y), QSizeF(sign, px * 1.4), px, states);
         else if (t.contains(u'/'))
-            fractionAt(c, t.section(u'/', 0, 0), t.section(u'/', 1, 1), QPointF(cx, y), fw - 8, px, {state});
+            fractionAt(c, t.section(u'/', 0, 0), t.section(u'/', 1, 1), QPointF(cx, y), fw - 8, px, states);
         else
-            textAt(c, t, QString(), QPointF(cx, y), QSizeF(fw, px * 1.3), px, {state});
+            textAt(c, t, QString(), QPointF(cx, y), QSizeF(fw, px * 1.3), px, states);
         at += isSign(t) ? sign : fw;
     }
 }
@@ -165,6 +165,31 @@ View* decompositionWork(const QString& instruction, const std::vector<int>& frac
     correctionLine(c, a.center().x(), a.top() + step * 0.5, {"c1/c2", "=", "c3", "+", "c4/c5"});
     correctionLine(c, a.center().x(), a.top() + step * 1.5, {"c6/c7", "=", "c8/c9", "+", "c10/c11"});
     correctionLine(c, a.center().x(), a.top() + step * 2.5, {"c12/c13", "=", "c14"});
+    return v;
+}
+
+View* bracketingWork(const QSizeF& field, double span, double fractionPx, double numberWidth,
+                     std::initializer_list<int> wrongStates)
+{
+    Work w = workView(QSizeF(1320, 660),
+                      QStringLiteral("Encadre la fraction entre deux entiers cons\u00E9cutifs. Touche une case "
+                                     "pour la remplir."),
+                      QStringLiteral("clavier"), false, wrongStates);
+    View* v = w.v;
+    const double px = 54, gap = 45, midY = w.statement.center().y() + 40, cx = w.statement.center().x();
+    const double top = midY - field.height() / 2;
+    fieldAt(v, 1, QRectF(QPointF(cx - span - gap - field.width(), top), field), px);
+    textAt(v, QStringLiteral("inf1"), QStringLiteral("<"), QPointF(cx - span, midY), QSizeF(50, 80), 60);
+    v->add(shownFraction(fractionPx))->setPos(cx, midY);
+    textAt(v, QStringLiteral("inf2"), QStringLiteral("<"), QPointF(cx + span, midY), QSizeF(50, 80), 60);
+    fieldAt(v, 2, QRectF(QPointF(cx + span + gap, top), field), px);
+
+    View* c = w.correction;
+    const QRectF& a = w.details;
+    const double step = a.height() / 3, ccx = a.center().x();
+    correctionLine(c, ccx, a.top() + step * 0.5, {"c1", "<", "c2/c3", "<", "c4"}, 28, numberWidth, 40, wrongStates);
+    correctionLine(c, ccx, a.top() + step * 1.5, {"c5", "=", "c6/c7"}, 28, numberWidth, 40, wrongStates);
+    correctionLine(c, ccx, a.top() + step * 2.5, {"c8", "=", "c9/c10"}, 28, numberWidth, 40, wrongStates);
     return v;
 }
 

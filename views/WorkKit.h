@@ -18,9 +18,10 @@ struct Work {
     QRectF details;
 };
 // A white card centred on its origin with the instruction `msg` (none when empty), the keypad
-// `keypadName` on the right and the correction (state 1 right, state 2 wrong with `msg`).
+// `keypadName` on the right and the correction (state 1 right, the wrong states up to the
+// largest of `wrongStates`, those listed showing `msg`).
 Work workView(const QSizeF& size, const QString& instruction, const QString& keypadName = QStringLiteral("clavier"),
-              bool withComma = false);
+              bool withComma = false, std::initializer_list<int> wrongStates = {2});
 
 // A text of the view in the given states, its box's centre at `centre`.
 TextField* textAt(View* parent, const QString& name, const QString& text, const QPointF& centre, const QSizeF& box,
@@ -36,13 +37,19 @@ void fractionFieldsAt(View* parent, int num, int deno, const QRectF& top, double
 // The question's own fraction `frac`: `num` over the bar `trait` over `deno`, all centred on
 // the origin by the exercise once it writes the terms.
 View* shownFraction(double px, const QString& name = QStringLiteral("frac"));
-// A line of the correction's state `state` centred at (centreX, y): "c1/c2" a fraction of two
+// A line of the correction's `states` centred at (centreX, y): "c1/c2" a fraction of two
 // named texts, "c3" a named text, anything not starting with a letter a sign.
 void correctionLine(View* correction, double centreX, double y, const QStringList& tokens, double px = 28,
-                    double numberWidth = 104, double signWidth = 40, int state = 2);
+                    double numberWidth = 104, double signWidth = 40, std::initializer_list<int> states = {2});
 
 // n/d = t1 + t2/t3, with one state per width of the fraction part's fields (in characters),
 // and the worked correction n/d = q·d/d + r/d = q + r/d in c1 to c14.
 View* decompositionWork(const QString& instruction, const std::vector<int>& fractionChars);
+
+// t1 < n/d < t2 centred in the statement, `field` the bounds' boxes and `span` from the
+// fraction's centre to each "<"; the correction, in each of `wrongStates`, works
+// q < n/d < q + 1 out with q and q + 1 over d in c1 to c10, its numbers `numberWidth` wide.
+View* bracketingWork(const QSizeF& field, double span, double fractionPx, double numberWidth,
+                     std::initializer_list<int> wrongStates = {2});
 
 }  // namespace Kit

@@ -1,6 +1,7 @@
 #include "exercises/menu5/Exercise55.h"
 
 #include "com/Toolkit/Toolkit.h"
+#include "exercises/shared/GameFrame.h"
 #include "shell/ConfigServices.h"
 #include "shell/CounterServices.h"
 #include "shell/ScenePrincipale.h"
@@ -138,7 +139,6 @@ bool Parcours::estGagnant() const { return cases_ == labyrinthe_.getChemin(); }
 
 namespace {
 const QColor backdropPink(0xFC, 0xBA, 0xE0);
-const QColor closingWhite(0xF8, 0xF8, 0xF8);
 const QColor panelShadow(0xA9, 0x7D, 0x96);
 }  // namespace
 
@@ -169,29 +169,10 @@ void Exercise55::fadeOut(View* v, double seconds)
 
 void Exercise55::setMenu55()
 {
-    const double W = scene.largeurScene, H = scene.hauteurScene;
-    View* panel = makeView(QStringLiteral("Menu55"));
-    View* titre = panel->child(u"titre");
-    titre->setY(0);
-    titre->setAlpha(0);
-    panel->fitHeight((scene.ecranLarge ? 0.55 : 0.45) * H);
-    if (panel->width() > 0.96 * W)
-        panel->fitWidth(0.96 * W);
-    panel->setPos(W / 2, 0.55 * H);
-    // The card carries the shadow: it never moves while the title bounces.
-    ScenePrincipale::setShadow(panel->child(u"fond"), panelShadow, 45);
-    titre->setY(-110);
-    scene.stage.add(panel);
-    scene.menu = panel;
-    scene.tweens().to(titre, 0.6).alpha(1).y(-224).ease(Ease::BounceOut);
-
-    scene.arrayInfoNiveau = {QStringLiteral("Grille 8×8\nTables utilisées : de 2 à 10"),
-                             QStringLiteral("Grille 8×10\nTables utilisées : de 2 à 10"),
-                             QStringLiteral("Grille 10×14\nTables utilisées : de 2 à 12")};
-    scene.niveau = 1;
-    scene.config->initBoxNiveau();
-    if (auto* info = panel->childAs<TextField>(u"txt_infoNiveau"))
-        info->setText(scene.arrayInfoNiveau[0]);
+    View* panel = gameframe::openLevelScreen(scene, QStringLiteral("Menu55"), panelShadow, -224,
+                                             {QStringLiteral("Grille 8×8\nTables utilisées : de 2 à 10"),
+                                              QStringLiteral("Grille 8×10\nTables utilisées : de 2 à 10"),
+                                              QStringLiteral("Grille 10×14\nTables utilisées : de 2 à 12")});
     panelLinks_ << connect(panel->child(u"btClose"), &View::clicked, this, [this] { quitteConfig55(); });
     panelLinks_ << connect(panel->child(u"btValider"), &View::clicked, this, [this] { valideConfig55(); });
 }
@@ -199,13 +180,7 @@ void Exercise55::setMenu55()
 void Exercise55::quitteConfig55()
 {
     disconnectAll(panelLinks_);
-    scene.config->deleteBoxNiveau();
-    scene.tweens().to(scene.shapeMenu, 0.3).tint(closingWhite);
-    scene.tweens().to(scene.menu, 0.3).alpha(0).onComplete([this] {
-        scene.removeField(scene.menu);
-        scene.removeField(scene.shapeMenu);
-        scene.showScreen(2);
-    });
+    gameframe::closeLevelScreen(scene);
 }
 
 void Exercise55::valideConfig55()
@@ -224,25 +199,8 @@ void Exercise55::valideConfig55()
 
 void Exercise55::setExo55()
 {
-    const double W = scene.largeurScene, H = scene.hauteurScene;
-    View* band = makeView(QStringLiteral("Bandeau55"));
-    band->fitHeight(0.1 * H);
-    band->setPos(W / 2, 0);
-    band->setAlpha(0);
-    scene.stage.add(band);
-    scene.bandeau = band;
-    scene.tweens().to(band, 0.3).alpha(1);
-
-    // Placed by its top-left corner; the view itself is centred on its origin.
-    View* quit = makeView(QStringLiteral("BtQuit"));
-    const double bandH = band->height();
-    const double side = scene.ecranXLarge ? bandH : 0.8 * bandH;
-    quit->setWidth(side);
-    quit->setHeight(side);
-    const QPointF corner = scene.ecranXLarge ? QPointF(W - 1.5 * side, bandH) : QPointF(W - side, (bandH - side) / 2);
-    quit->setPos(corner + QPointF(side / 2, side / 2));
-    scene.stage.add(quit);
-    scene.btQuit = quit;
+    View* band = gameframe::openBand(scene, QStringLiteral("Bandeau55"));
+    View* quit = gameframe::openQuitButton(scene, band);
     quitLink_ = connect(quit, &View::clicked, this, [this] { quitterEnCoursExo55(); });
 
     const ex55::Grille g = ex55::grillePourNiveau(scene.niveau);

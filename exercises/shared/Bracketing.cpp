@@ -51,12 +51,13 @@ void BracketingFlow::askQuestion()
 
 KeypadToggleFlow::Verdict BracketingFlow::judge(const QStringList& typed)
 {
-    return bracketing::judge(current(), typed, messages());
+    Verdict v = bracketing::judge(current(), typed, messages());
+    v.wrongState = wrongState(current());
+    return v;
 }
 
 void BracketingFlow::writeCorrection(View& correction)
 {
-    correction.gotoState(wrongState(current()));
     const auto c = bracketing::correction(current(), [this](std::int64_t v) { return shown(v); });
     for (size_t i = 0; i < c.size(); ++i)
         if (auto* t = correction.childAs<TextField>(QStringLiteral("c%1").arg(i + 1)))

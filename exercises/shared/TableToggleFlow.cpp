@@ -314,7 +314,7 @@ void KeypadToggleFlow::valideRep()
     View* correction = work(u"correction");
     if (correction) {
         correction->setVisible(true);
-        correction->gotoState(v.right ? 1 : 2);
+        correction->gotoState(v.right ? 1 : v.wrongState);
     }
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const bool ok = v.right || (size_t(i) < v.fieldRight.size() && v.fieldRight[size_t(i)]);

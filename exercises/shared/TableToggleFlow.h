@@ -126,6 +126,7 @@ public:
         bool right = false;
         QString message;                 // shown in correction.msg when wrong
         std::vector<bool> fieldRight;    // one per field, for the tints of a wrong answer
+        int wrongState = 2;              // the correction's state for a wrong answer
     };
 
     void switchChamps(View* field);

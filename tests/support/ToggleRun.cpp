@@ -62,7 +62,7 @@ void quitToHome(Driver& d)
     scenario::verifyOnlyHomeLeft(d);
 }
 
-void endRedoAndClose(Driver& d, const QString& score, const QString& code, const QVariantList& defaults)
+void endRedoAndClose(Driver& d, const QString& score, const QString& code, const QVariantList& defaults, int allState)
 {
     d.advance(2500);
     QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), score);
@@ -71,7 +71,7 @@ void endRedoAndClose(Driver& d, const QString& score, const QString& code, const
     d.advance(800);
     QCOMPARE(d.scene.options, defaults);
     QCOMPARE(d.scene.nbQuestions, 10.0);
-    QCOMPARE(d.state(QStringLiteral("menu.bAll")), 2);
+    QCOMPARE(d.state(QStringLiteral("menu.bAll")), allState);
     QVERIFY(d.click(QStringLiteral("menu.btClose")));
     d.advance(1000);
     scenario::verifyOnlyHomeLeft(d);

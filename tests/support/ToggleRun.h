@@ -27,7 +27,9 @@ void continueQuitBox(Driver& d);
 // The quit button during play, then the box's quit button: only the home screen stays.
 void quitToHome(Driver& d);
 // From the last correction: the end panel's score, the result code, then redo with the panel's
-// defaults and 10 questions back, and close it: only the home screen stays.
-void endRedoAndClose(Driver& d, const QString& score, const QString& code, const QVariantList& defaults);
+// defaults and 10 questions back (the all-button in `allState`, 0 without one), and close it:
+// only the home screen stays.
+void endRedoAndClose(Driver& d, const QString& score, const QString& code, const QVariantList& defaults,
+                     int allState = 2);
 
 }  // namespace togglerun
