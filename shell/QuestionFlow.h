@@ -76,6 +76,8 @@ protected:
     virtual bool canValidate() const { return true; }
     // A click has moved on from the question on show, before the next one or the end.
     virtual void leaveQuestion() {}
+    // The title the panel takes again after a redo; by default its screen's.
+    virtual QString redoTitle() const;
 
     // --- What the flow offers an exercise -------------------------------------------------
     // After a checked answer: the quit button hides, the points count, the success counter

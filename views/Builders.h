@@ -15,3 +15,4 @@ void registerMenu5Views(ViewFactory& f);
 void registerMenu6Views(ViewFactory& f);
 void registerMazeViews(ViewFactory& f);
 void registerMenu4LineViews(ViewFactory& f);
+void registerMenu5TileViews(ViewFactory& f);

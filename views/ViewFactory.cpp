@@ -22,6 +22,7 @@ ViewFactory::ViewFactory()
     registerMenu6Views(*this);
     registerMazeViews(*this);
     registerMenu4LineViews(*this);
+    registerMenu5TileViews(*this);
 }
 
 View* ViewFactory::make(const QString& name) const

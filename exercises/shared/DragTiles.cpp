@@ -9,6 +9,7 @@ DragTiles::DragTiles(Tweens& tweens, View* area, const QRectF& bounds, QObject* 
     : QObject(parent), tweens_(tweens), area_(area), bounds_(bounds)
 {
     pushOut = [this](int id, int) { return standingNear(id); };
+    chooseZone = [](int, const QList<int>& hits) { return hits.isEmpty() ? 0 : hits.first(); };
     connect(&drag_, &Drag::ended, this, [this](View* v) {
         for (int i = 0; i < count(); ++i)
             if (tiles_[i].view == v)
@@ -68,6 +69,49 @@ void DragTiles::lock()
     }
 }
 
+void DragTiles::reset(double seconds)
+{
+    drag_.cancel();
+    for (int i = 0; i < count(); ++i) {
+        Tile& t = tiles_[i];
+        if (!t.view)
+            continue;
+        tweens_.killTweensOf(t.view);
+        t.zone = 0;
+        disconnect(t.press);
+        t.press = connect(t.view, &View::pressed, this, [this, i] { dragHandler(i); });
+        t.view->setHandCursor(true);
+        slide(i, t.home, seconds);
+    }
+}
+
+int DragTiles::tileIn(int zone) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (tiles_[i].zone == zone)
+            return i;
+    return -1;
+}
+
+QList<int> DragTiles::tenants(int zone, int except) const
+{
+    QList<int> out;
+    for (int i = 0; i < count(); ++i)
+        if (i != except && tiles_[i].zone == zone)
+            out << i;
+    return out;
+}
+
+bool DragTiles::allZonesHeld() const
+{
+    if (isDrop())
+        return false;
+    for (int z = 1; z <= zones_.size(); ++z)
+        if (tileIn(z) < 0)
+            return false;
+    return true;
+}
+
 QRectF DragTiles::rectInArea(View* v) const { return area_->mapRectFromItem(v, v->localBounds()); }
 
 void DragTiles::dragHandler(int id)
@@ -78,8 +122,10 @@ void DragTiles::dragHandler(int id)
     // A tile caught on its way is held where it is.
     tweens_.killTweensOf(v);
     tiles_[id].moving = false;
+    tiles_[id].zone = 0;
     v->setZValue(++topZ_);
     drag_.begin(v, bounds_);
+    emit picked(id);
 }
 
 void DragTiles::dropHandler(int id)
@@ -88,17 +134,21 @@ void DragTiles::dropHandler(int id)
     if (!v || !area_)
         return;
     const QRectF r = rectInArea(v);
+    QList<int> hits;
     for (int z = 1; z <= zones_.size(); ++z) {
         View* zone = zones_[z - 1];
-        if (!zone || !zone->isVisible() || !r.intersects(rectInArea(zone)))
-            continue;
-        tiles_[id].zone = z;
-        emit assigned(id, z);
-        const QPointF to = zonePlace ? zonePlace(z) : rectInArea(zone).center();
-        slide(id, to, [this, id, z] { checkPositions(id, z); });
+        if (zone && zone->isVisible() && r.intersects(rectInArea(zone)))
+            hits << z;
+    }
+    const int z = chooseZone(id, hits);
+    if (z < 1 || z > zones_.size() || !zones_[z - 1]) {
+        finDrop(id);
         return;
     }
-    finDrop(id);
+    tiles_[id].zone = z;
+    emit assigned(id, z);
+    const QPointF to = zonePlace ? zonePlace(z) : rectInArea(zones_[z - 1]).center();
+    slide(id, to, slideSeconds, [this, id, z] { checkPositions(id, z); });
 }
 
 QList<int> DragTiles::standingNear(int id) const
@@ -117,18 +167,19 @@ void DragTiles::checkPositions(int id, int zone)
 {
     for (int i : pushOut(id, zone))
         finDrop(i);
+    emit settled(id, zone);
 }
 
 void DragTiles::finDrop(int id)
 {
     tiles_[id].zone = 0;
-    slide(id, tiles_[id].home);
+    slide(id, tiles_[id].home, slideSeconds, [this, id] { emit settled(id, 0); });
 }
 
-void DragTiles::slide(int id, const QPointF& to, std::function<void()> then)
+void DragTiles::slide(int id, const QPointF& to, double seconds, std::function<void()> then)
 {
     tiles_[id].moving = true;
-    tweens_.to(tiles_[id].view, slideSeconds).x(to.x()).y(to.y()).onComplete([this, id, then] {
+    tweens_.to(tiles_[id].view, seconds).x(to.x()).y(to.y()).onComplete([this, id, then] {
         tiles_[id].moving = false;
         if (then)
             then();

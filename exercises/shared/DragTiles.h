@@ -14,10 +14,12 @@ class Tweens;
 class View;
 
 // Tiles that the pupil drags into zones. A pressed tile follows the pointer inside `bounds`
-// (in the area's units); at its release the zones are tried in order and the first whose
-// bounding box meets the tile's takes it in a 0.3 s slide; a tile that meets none slides home.
-// Once a tile has settled in a zone, the push-out rule sends tiles home (by default every
-// other tile standing within 5 of it: the zone's former tile).
+// (in the area's units) and leaves its zone; at its release (anywhere, or a lost grab) the
+// shown zones are tried in order, those whose bounding box meets the tile's are handed to the
+// choice rule (by default the first takes it) and the chosen zone takes it in a slide; a tile
+// that goes to no zone slides home. Once a tile has settled in a zone, the push-out rule sends
+// tiles home (by default every other tile standing within 5 of it: the zone's former tile).
+// A press on a sliding tile stops it where it is.
 class DragTiles : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +34,11 @@ public:
     // No tile takes a press any more (after the check).
     void lock();
 
+    // The tiles slide home, out of their zones, in that time, and take presses again.
+    void reset(double seconds);
+
+    // The zone a released tile goes to, 0 for home, out of the zones it meets (in order).
+    std::function<int(int tile, const QList<int>& hits)> chooseZone;
     // Where a tile taken by that zone stands, in the area's units; the zone's centre unless set.
     std::function<QPointF(int zone)> zonePlace;
     // The tiles to send home once `tile` has settled in `zone`.
@@ -42,6 +49,12 @@ public:
     QPointF home(int id) const { return tiles_.value(id).home; }
     // The zone a tile stands in, 0 for none.
     int zoneOf(int id) const { return tiles_.value(id).zone; }
+    // The tile a zone holds, -1 for none (the first, should several).
+    int tileIn(int zone) const;
+    // The tiles in that zone but `except`: a push-out rule where a zone holds one tile.
+    QList<int> tenants(int zone, int except) const;
+    // Every zone holds a tile and nothing moves.
+    bool allZonesHeld() const;
     // A tile is held or on its way somewhere.
     bool isDrop() const;
 
@@ -50,6 +63,10 @@ public:
 signals:
     // A zone took a tile (at the release, before the slide).
     void assigned(int tile, int zone);
+    // A press took a tile (out of its zone).
+    void picked(int tile);
+    // A tile ended its slide, into a zone or home (zone 0), its push-outs sent.
+    void settled(int tile, int zone);
 
 private:
     struct Tile {
@@ -64,7 +81,7 @@ private:
     void checkPositions(int id, int zone);
     // Back to its place in the starting row, out of any zone.
     void finDrop(int id);
-    void slide(int id, const QPointF& to, std::function<void()> then = {});
+    void slide(int id, const QPointF& to, double seconds, std::function<void()> then = {});
     QRectF rectInArea(View* v) const;
     QList<int> standingNear(int id) const;
 

@@ -1,0 +1,129 @@
+#include "views/Builders.h"
+#include "views/PanelKit.h"
+#include "views/ViewFactory.h"
+
+// Menu 5's number-tile exercises (52, 53, 54): their panels, work views and tiles. Work views
+// have their origin at their centre, but for the tiles' own coordinates where they are given.
+
+namespace {
+
+TextField* text(View* parent, const QString& name, const QString& s, double px, const QColor& c, const QRectF& box,
+                std::initializer_list<int> states = {})
+{
+    TextField* t = parent->add(Kit::paragraph(name, s, px, c, box.size()), states);
+    t->setPos(box.topLeft());
+    return t;
+}
+
+void continueLine(View* parent, const QRectF& panel, std::initializer_list<int> states)
+{
+    text(parent, QStringLiteral("suite"), QStringLiteral("Clique pour continuer."), 26, Palette::grey,
+         QRectF(panel.left(), panel.bottom() - 46, panel.width(), 38), states);
+}
+
+// A drop zone centred on its origin.
+Shape* zone(const QString& name, const QSizeF& size)
+{
+    auto* z = new Shape(name);
+    z->addRoundedRect(QRectF(-size.width() / 2, -size.height() / 2, size.width(), size.height()), 18, Palette::light,
+                      Palette::grey, 4);
+    return z;
+}
+
+// A number tile centred on its origin: its background `fond`, drawn white for the exercise to
+// tint, and its number `val`.
+View* numberTile(const QString& name, const QSizeF& size, double px)
+{
+    auto* t = new View(name);
+    t->add(Kit::card(QStringLiteral("fond"), size, Palette::white, 18))->setPos(-size.width() / 2, -size.height() / 2);
+    t->add(Kit::label(QStringLiteral("val"), QString(), px, Palette::white, size - QSizeF(8, 8)))
+        ->setPos(-size.width() / 2 + 4, -size.height() / 2 + 4);
+    return t;
+}
+
+View* questionsPanel(const QString& description)
+{
+    QRectF content;
+    View* v = Kit::configPanel(QSizeF(1000, 600), description, &content);
+    View* box = v->add(Kit::questionBox());
+    box->setScaleXY(1.25);
+    box->setPos(content.center());
+    return v;
+}
+
+// --------------------------------------------------------------------------------- exercise 54
+
+constexpr QSizeF tile54(106, 74), zone54(124, 90);
+
+View* menu54()
+{
+    return questionsPanel(QStringLiteral("Calcule une quatrième proportionnelle en plaçant les nombres du tableau "
+                                         "dans le calcul."));
+}
+
+View* exo54()
+{
+    auto* v = new View;
+    const QRectF card(-560, -255, 1120, 470);
+    v->add(Kit::card(QStringLiteral("fond"), card.size(), Palette::white, 40))->setPos(card.topLeft());
+    text(v, QStringLiteral("consigne"),
+         QStringLiteral("Fais glisser les nombres dans le calcul de la valeur manquante."), 32, Palette::band,
+         QRectF(-540, -245, 1080, 54));
+
+    // The table: a label column and two value columns, val1 val3 over val2 val4.
+    const double left = -540, labelW = 270, cellW = 115, rowH = 100, top = -170;
+    auto* grid = v->add(new Shape(QStringLiteral("tableau")));
+    for (int r = 0; r < 2; ++r) {
+        grid->addRect(QRectF(left, top + r * rowH, labelW, rowH), r == 0 ? Palette::violet : Palette::orange);
+        for (int c = 0; c < 2; ++c)
+            grid->addRoundedRect(QRectF(left + labelW + c * cellW, top + r * rowH, cellW, rowH), 0, Palette::light,
+                                 Palette::grey, 3);
+    }
+    for (int r = 0; r < 2; ++r) {
+        text(v, QStringLiteral("label%1").arg(r + 1), QString(), 30, Palette::white,
+             QRectF(left + 10, top + r * rowH + 6, labelW - 20, rowH - 12));
+        for (int c = 0; c < 2; ++c)
+            text(v, QStringLiteral("val%1").arg(2 * c + r + 1), QString(), 42, Palette::band,
+                 QRectF(left + labelW + c * cellW + 5, top + r * rowH + 15, cellW - 10, rowH - 30));
+    }
+
+    // The computation: two factors over a divisor.
+    text(v, QStringLiteral("egal"), QStringLiteral("? ="), 46, Palette::band, QRectF(-10, 12, 100, 70));
+    auto* bar = v->add(new Shape(QStringLiteral("trait")));
+    bar->addRoundedRect(QRectF(95, 44, 322, 8), 4, Palette::band);
+    text(v, QStringLiteral("fois"), QStringLiteral("×"), 50, Palette::band, QRectF(226, -50, 60, 70));
+    const std::array<QPointF, 3> zones{QPointF(165, -15), QPointF(347, -15), QPointF(256, 108)};
+    for (int z = 0; z < 3; ++z)
+        v->add(zone(QStringLiteral("z%1").arg(z + 1), zone54))->setPos(zones[size_t(z)]);
+    for (int b = 1; b <= 3; ++b)
+        v->add(numberTile(QStringLiteral("b%1").arg(b), tile54, 40));
+
+    auto* correc = v->add(new View(QStringLiteral("correc")));
+    correc->setStateCount(3);
+    const QRectF panel(-550, 45, 520, 160);
+    correc->add(Kit::pillButton(QStringLiteral("btValider"), QStringLiteral("Valider"), QSizeF(260, 84), Palette::green),
+                {1})
+        ->setPos(panel.center().x() - 130, panel.center().y() - 42);
+    correc->add(Kit::card(QStringLiteral("panneau"), panel.size(), Palette::light, 30), {2, 3})->setPos(panel.topLeft());
+    text(correc, QStringLiteral("bravo"), QStringLiteral("Bravo !"), 56, Palette::green,
+         QRectF(panel.left() + 20, panel.top() + 20, panel.width() - 40, 80), {2});
+    text(correc, QStringLiteral("erreur"), QStringLiteral("Non ! La valeur manquante est :"), 28, Palette::red,
+         QRectF(panel.left() + 10, panel.top() + 4, panel.width() - 20, 40), {3});
+    const double cx = panel.center().x() + 40;
+    text(correc, QStringLiteral("egal"), QStringLiteral("? ="), 34, Palette::band, QRectF(cx - 200, panel.top() + 58, 100, 50),
+         {3});
+    text(correc, QStringLiteral("val1"), QString(), 32, Palette::band, QRectF(cx - 100, panel.top() + 42, 200, 40), {3});
+    correc->add(Kit::card(QStringLiteral("barre"), QSizeF(200, 5), Palette::band, 2), {3})
+        ->setPos(cx - 100, panel.top() + 82);
+    text(correc, QStringLiteral("val2"), QString(), 32, Palette::band, QRectF(cx - 100, panel.top() + 88, 200, 40), {3});
+    continueLine(correc, panel, {2, 3});
+    return v;
+}
+
+}  // namespace
+
+void registerMenu5TileViews(ViewFactory& f)
+{
+    f.add(QStringLiteral("Menu54"), menu54);
+    f.add(QStringLiteral("Exo54"), exo54);
+}
