@@ -64,7 +64,7 @@ View* menu54()
 View* exo54()
 {
     auto* v = new View;
-    const QRectF card(-560, -255, 1120, 470);
+    const QRectF card(-560, -255, 1120, 485);
     v->add(Kit::card(QStringLiteral("fond"), card.size(), Palette::white, 40))->setPos(card.topLeft());
     text(v, QStringLiteral("consigne"),
          QStringLiteral("Fais glisser les nombres dans le calcul de la valeur manquante."), 32, Palette::band,
@@ -100,7 +100,7 @@ View* exo54()
 
     auto* correc = v->add(new View(QStringLiteral("correc")));
     correc->setStateCount(3);
-    const QRectF panel(-550, 45, 520, 160);
+    const QRectF panel(-550, 40, 520, 176);
     correc->add(Kit::pillButton(QStringLiteral("btValider"), QStringLiteral("Valider"), QSizeF(260, 84), Palette::green),
                 {1})
         ->setPos(panel.center().x() - 130, panel.center().y() - 42);
@@ -115,8 +115,120 @@ View* exo54()
     text(correc, QStringLiteral("val1"), QString(), 32, Palette::band, QRectF(cx - 100, panel.top() + 42, 200, 40), {3});
     correc->add(Kit::card(QStringLiteral("barre"), QSizeF(200, 5), Palette::band, 2), {3})
         ->setPos(cx - 100, panel.top() + 82);
-    text(correc, QStringLiteral("val2"), QString(), 32, Palette::band, QRectF(cx - 100, panel.top() + 88, 200, 40), {3});
+    text(correc, QStringLiteral("val2"), QString(), 32, Palette::band, QRectF(cx - 100, panel.top() + 86, 200, 40), {3});
     continueLine(correc, panel, {2, 3});
+    return v;
+}
+
+// --------------------------------------------------------------------------------- exercise 53
+
+View* menu53()
+{
+    return questionsPanel(QStringLiteral("Reconnais des fractions égales grâce aux produits en croix."));
+}
+
+// A selectable fraction: `num` over `deno` on their backgrounds, drawn white for the exercise
+// to tint; a press anywhere on it is a press of the fraction.
+View* selectFraction(const QString& name)
+{
+    auto* f = new View(name);
+    const QSizeF box(130, 90);
+    for (auto [part, y] : {std::pair{QStringLiteral("num"), -100.0}, std::pair{QStringLiteral("deno"), 10.0}}) {
+        f->add(Kit::card(QStringLiteral("fond_") + part, box, Palette::white, 20))->setPos(-box.width() / 2, y);
+        f->add(Kit::label(part, QString(), 48, Palette::white, box))->setPos(-box.width() / 2, y);
+    }
+    f->add(Kit::card(QStringLiteral("barre"), QSizeF(box.width(), 6), Palette::band, 3))->setPos(-box.width() / 2, -3);
+    f->setMouseChildren(false);
+    f->setHandCursor(true);
+    return f;
+}
+
+// "a × b = product" with two zones: the pair of zones and the product's text.
+void productRow(View* v, int first, double y, const QString& valName, const QSizeF& zoneSize)
+{
+    v->add(zone(QStringLiteral("z%1").arg(first), zoneSize), {2})->setPos(-130, y);
+    v->add(zone(QStringLiteral("z%1").arg(first + 1), zoneSize), {2})->setPos(-10, y);
+    text(v, QStringLiteral("fois%1").arg(first), QStringLiteral("×"), 44, Palette::band, QRectF(-95, y - 30, 50, 60), {2});
+    text(v, QStringLiteral("egal%1").arg(first), QStringLiteral("="), 44, Palette::band, QRectF(40, y - 30, 40, 60), {2});
+    TextField* t = v->add(Kit::label(valName, QStringLiteral("..."), 40, Palette::violet, QSizeF(170, 60), Qt::AlignLeft | Qt::AlignVCenter),
+                          {2});
+    t->setPos(85, y - 30);
+}
+
+// "c1 × c2 = c3" in one row of texts, centred on x 0.
+void correctionProduct(View* correc, int first, double y)
+{
+    const double w = 130;
+    for (int i = 0; i < 3; ++i)
+        text(correc, QStringLiteral("c%1").arg(first + i), QString(), 34, Palette::band,
+             QRectF(-250 + i * 180, y, w, 44), {4});
+    text(correc, QStringLiteral("x%1").arg(first), QStringLiteral("×"), 34, Palette::band, QRectF(-120, y, 50, 44), {4});
+    text(correc, QStringLiteral("e%1").arg(first), QStringLiteral("="), 34, Palette::band, QRectF(60, y, 50, 44), {4});
+}
+
+View* exo53()
+{
+    auto* v = new View;
+    v->setStateCount(2);
+    const QRectF card(-560, -270, 1120, 565);
+    v->add(Kit::card(QStringLiteral("fond"), card.size(), Palette::white, 40))->setPos(card.topLeft());
+
+    // State 1: the equality and four fractions to select.
+    v->add(Kit::label(QStringLiteral("cons1"), QStringLiteral("Deux de ces fractions sont égales d'après l'égalité"), 32,
+                      Palette::band),
+           {1})
+        ->setPos(-500, -250);
+    v->add(Kit::label(QStringLiteral("cons2"), QString(), 32, Palette::violet), {1})->setPos(100, -250);
+    for (int k = 1; k <= 4; ++k)
+        v->add(selectFraction(QStringLiteral("frac%1").arg(k)), {1})->setPos(-330 + 220 * (k - 1), -30);
+
+    // State 2: A and B, the tiles, the two cross products and the slider.
+    for (int i = 1; i <= 2; ++i) {
+        const double y = i == 1 ? -110 : 30;
+        text(v, QStringLiteral("nom%1").arg(i), i == 1 ? QStringLiteral("A =") : QStringLiteral("B ="), 44, Palette::band,
+             QRectF(-540, y - 5, 100, 60), {2});
+        View* f = v->add(Kit::fraction(QStringLiteral("f%1").arg(i), 44, Palette::band, 90), {2});
+        f->setPos(-420, y + 25);
+    }
+    const QSizeF zoneSize(90, 70);
+    productRow(v, 1, -130, QStringLiteral("val1"), zoneSize);
+    productRow(v, 3, 70, QStringLiteral("val2"), zoneSize);
+    for (int b = 1; b <= 4; ++b)
+        v->add(numberTile(QStringLiteral("b%1").arg(b), QSizeF(80, 60), 32), {2});
+    text(v, QStringLiteral("question2"), QStringLiteral("A et B sont-elles égales ?"), 32, Palette::band,
+         QRectF(270, -160, 270, 100), {2});
+    View* slider = v->add(Kit::slider(QStringLiteral("btradio01")), {2});
+    slider->setScaleXY(1.4);
+    slider->setPos(405, -10);
+    text(v, QStringLiteral("non"), QStringLiteral("non"), 30, Palette::band, QRectF(270, -32, 70, 44), {2});
+    text(v, QStringLiteral("oui"), QStringLiteral("oui"), 30, Palette::band, QRectF(470, -32, 70, 44), {2});
+
+    // Both: the hint while the answer is incomplete, and the check.
+    text(v, QStringLiteral("msg"), QString(), 30, Palette::grey, QRectF(-520, 150, 1040, 50));
+    auto* correc = v->add(new View(QStringLiteral("correc")));
+    correc->setStateCount(4);
+    const QRectF panel(-520, 112, 1040, 175);
+    correc->add(Kit::pillButton(QStringLiteral("btValider"), QStringLiteral("Valider"), QSizeF(260, 84), Palette::green),
+                {1})
+        ->setPos(-130, 150);
+    correc->add(Kit::card(QStringLiteral("panneau"), panel.size(), Palette::light, 30), {2, 3, 4})->setPos(panel.topLeft());
+    text(correc, QStringLiteral("bravo"), QStringLiteral("Bravo !"), 56, Palette::green,
+         QRectF(panel.left() + 20, panel.top() + 25, panel.width() - 40, 80), {2});
+    text(correc, QStringLiteral("erreur"), QStringLiteral("Non ! Les deux fractions égales sont :"), 30, Palette::red,
+         QRectF(panel.left() + 20, panel.top() + 8, panel.width() - 40, 44), {3});
+    for (int i = 0; i < 2; ++i) {
+        const double x = -150 + 220 * i;
+        text(correc, QStringLiteral("c%1").arg(2 * i + 1), QString(), 34, Palette::band, QRectF(x, panel.top() + 50, 80, 40), {3});
+        correc->add(Kit::card(QStringLiteral("barre%1").arg(i + 1), QSizeF(80, 4), Palette::band, 2), {3})
+            ->setPos(x, panel.top() + 92);
+        text(correc, QStringLiteral("c%1").arg(2 * i + 2), QString(), 34, Palette::band, QRectF(x, panel.top() + 96, 80, 40), {3});
+    }
+    text(correc, QStringLiteral("egal"), QStringLiteral("="), 40, Palette::band, QRectF(-40, panel.top() + 66, 80, 50), {3});
+    text(correc, QStringLiteral("conclusion"), QString(), 28, Palette::red,
+         QRectF(panel.left() + 20, panel.top() + 6, panel.width() - 40, 42), {4});
+    correctionProduct(correc, 1, panel.top() + 48);
+    correctionProduct(correc, 4, panel.top() + 90);
+    continueLine(correc, panel, {2, 3, 4});
     return v;
 }
 
@@ -124,6 +236,8 @@ View* exo54()
 
 void registerMenu5TileViews(ViewFactory& f)
 {
+    f.add(QStringLiteral("Menu53"), menu53);
+    f.add(QStringLiteral("Exo53"), exo53);
     f.add(QStringLiteral("Menu54"), menu54);
     f.add(QStringLiteral("Exo54"), exo54);
 }

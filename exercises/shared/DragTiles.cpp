@@ -123,7 +123,8 @@ void DragTiles::dragHandler(int id)
     tweens_.killTweensOf(v);
     tiles_[id].moving = false;
     tiles_[id].zone = 0;
-    v->setZValue(++topZ_);
+    if (raiseOnPress)
+        v->setZValue(++topZ_);
     drag_.begin(v, bounds_);
     emit picked(id);
 }

@@ -39,6 +39,8 @@ public:
 
     // The zone a released tile goes to, 0 for home, out of the zones it meets (in order).
     std::function<int(int tile, const QList<int>& hits)> chooseZone;
+    // A pressed tile comes to the front; off, tiles keep their stacking order.
+    bool raiseOnPress = true;
     // Where a tile taken by that zone stands, in the area's units; the zone's centre unless set.
     std::function<QPointF(int zone)> zonePlace;
     // The tiles to send home once `tile` has settled in `zone`.
