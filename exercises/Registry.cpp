@@ -8,6 +8,7 @@
 #include "exercises/menu3/Exercise76.h"
 #include "exercises/menu4/Exercise21.h"
 #include "exercises/menu5/Exercise51.h"
+#include "exercises/menu5/Exercise52.h"
 #include "exercises/menu5/Exercise53.h"
 #include "exercises/menu5/Exercise54.h"
 #include "exercises/menu6/Exercise61.h"
@@ -32,6 +33,7 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.14"), make<Exercise14>},
         {QStringLiteral("Ex.21"), make<Exercise21>},
         {QStringLiteral("Ex.51"), make<Exercise51>},
+        {QStringLiteral("Ex.52"), make<Exercise52>},
         {QStringLiteral("Ex.53"), make<Exercise53>},
         {QStringLiteral("Ex.54"), make<Exercise54>},
         {QStringLiteral("Ex.61"), make<Exercise61>},

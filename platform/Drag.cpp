@@ -11,18 +11,34 @@ Drag::~Drag() { cancel(); }
 
 void Drag::begin(View* item, const QRectF& bounds)
 {
-    if (item_)
-        finish();
-    if (!item || !item->scene())
+    start(item, item, bounds);
+    if (!item_)
         return;
-    item_ = item;
-    bounds_ = bounds.normalized();
     const QPointF press = item->parentItem() ? item->parentItem()->mapFromScene(item->pressScenePos())
                                              : item->pressScenePos();
     offset_ = item->pos() - press;
+}
+
+void Drag::beginFrom(View* holder, View* item, const QRectF& bounds)
+{
+    start(holder, item, bounds);
+    if (!item_)
+        return;
+    offset_ = {};
+    follow(holder->pressScenePos());
+}
+
+void Drag::start(View* grabber, View* item, const QRectF& bounds)
+{
+    if (item_)
+        finish();
+    if (!grabber || !item || !item->scene())
+        return;
+    item_ = item;
+    bounds_ = bounds.normalized();
     stage_ = item->scene();
     stage_->installEventFilter(this);
-    lostLink_ = connect(item, &View::grabLost, this, [this] { finish(); });
+    lostLink_ = connect(grabber, &View::grabLost, this, [this] { finish(); });
 }
 
 void Drag::cancel()

@@ -19,6 +19,9 @@ public:
 
     // Starts from the press `item` took last; a drag already running ends first.
     void begin(View* item, const QRectF& bounds);
+    // Moves `item` centred on the pointer from the press `holder` took last: the grab stays
+    // with the holder (a fresh copy dragged off its original).
+    void beginFrom(View* holder, View* item, const QRectF& bounds);
     // Stops following without reporting an end (the owner tears down).
     void cancel();
     bool active() const { return item_ != nullptr; }
@@ -34,6 +37,8 @@ protected:
 private:
     void follow(const QPointF& scenePos);
     void finish();
+
+    void start(View* grabber, View* item, const QRectF& bounds);
 
     QPointer<View> item_;
     QPointer<QObject> stage_;

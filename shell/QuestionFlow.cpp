@@ -221,7 +221,8 @@ void QuestionFlow::concludeQuestion(double points, double nextDelayMs)
         scene.compteurs->setIndexCompteur(scene.infos->child(u"compteur2"), rate, CounterServices::chooseColor(rate),
                                           true);
     // The press that validated is still down: only a later press moves on.
-    scene.clock().callLater(nextDelayMs, this, [this] { armNext(); });
+    if (nextByStageClick())
+        scene.clock().callLater(nextDelayMs, this, [this] { armNext(); });
 }
 
 void QuestionFlow::armNext()

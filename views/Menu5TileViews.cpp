@@ -120,6 +120,106 @@ View* exo54()
     return v;
 }
 
+// --------------------------------------------------------------------------------- exercise 52
+
+View* menu52()
+{
+    return Kit::configPanel(QSizeF(1000, 520),
+                            QStringLiteral("Simplifie des fractions en décomposant leurs termes en produits de "
+                                           "nombres premiers, puis en barrant les facteurs communs."));
+}
+
+// A prime tile: its number `facteur` on an orange card, centred on its origin.
+View* facteur()
+{
+    auto* t = new View;
+    const QSizeF size(90, 70);
+    t->add(Kit::card(QStringLiteral("fond"), size, Palette::orange, 18))->setPos(-size.width() / 2, -size.height() / 2);
+    t->add(Kit::label(QStringLiteral("facteur"), QString(), 38, Palette::white, size))
+        ->setPos(-size.width() / 2, -size.height() / 2);
+    return t;
+}
+
+// A factor box: the sign `mult` before it, its square `zoneMatch` holding `val`; struck in state 2.
+View* factorBox(const QString& name)
+{
+    auto* b = new View(name);
+    b->setStateCount(2);
+    text(b, QStringLiteral("mult"), QStringLiteral("×"), 40, Palette::band, QRectF(3, 14, 46, 52));
+    const QRectF square(44, 0, 87, 80);
+    auto* zoneMatch = b->add(new Shape(QStringLiteral("zoneMatch")));
+    zoneMatch->addRoundedRect(square, 16, Palette::light, Palette::grey, 4);
+    zoneMatch->setHandCursor(true);
+    b->add(Kit::label(QStringLiteral("val"), QString(), 40, Palette::band, square.size()))->setPos(square.topLeft());
+    b->add(Kit::strike(QStringLiteral("barre"), square), {2});
+    return b;
+}
+
+View* exo52()
+{
+    auto* v = new View;
+    const QRectF card(-560, -250, 1120, 530);
+    v->add(Kit::card(QStringLiteral("fond"), card.size(), Palette::white, 40))->setPos(card.topLeft());
+    text(v, QStringLiteral("consigne"), QStringLiteral("Décompose le numérateur et le dénominateur, puis simplifie."), 32,
+         Palette::band, QRectF(-540, -235, 1080, 50));
+    text(v, QStringLiteral("num"), QString(), 46, Palette::violet, QRectF(-540, -80, 120, 70));
+    v->add(Kit::card(QStringLiteral("barreFraction"), QSizeF(120, 6), Palette::violet, 3))->setPos(-540, 4);
+    text(v, QStringLiteral("deno"), QString(), 46, Palette::violet, QRectF(-540, 20, 120, 70));
+    text(v, QStringLiteral("egal"), QStringLiteral("="), 46, Palette::band, QRectF(-412, -25, 50, 60));
+    for (auto row : {QStringLiteral("num_%1"), QStringLiteral("deno_%1")})
+        for (int k = 1; k <= 5; ++k)
+            v->add(factorBox(row.arg(k)));
+    auto* trait = v->add(new Shape(QStringLiteral("trait")));
+    trait->addRoundedRect(QRectF(0, 4, 570, 6), 3, Palette::band);
+    View* simplification = v->add(Kit::fraction(QStringLiteral("simplification"), 44, Palette::green, 90));
+    simplification->setPos(240, 7);
+
+    text(v, QStringLiteral("facteursTxt"), QStringLiteral("Fais glisser les nombres premiers dans les cases :"), 30,
+         Palette::grey, QRectF(-540, 140, 1080, 44));
+    for (int k = 1; k <= 8; ++k) {
+        View* f = v->add(facteur());
+        f->setObjectName(QStringLiteral("f_%1").arg(k));
+        f->setPos(-385 + 110 * (k - 1), 225);
+    }
+    v->add(Kit::pillButton(QStringLiteral("btVerifDecomp"), QStringLiteral("Vérifier"), QSizeF(210, 80), Palette::green))
+        ->setPos(330, 0);
+
+    auto* cache = v->add(new View(QStringLiteral("cache")));
+    cache->setY(140);
+    cache->add(Kit::card(QStringLiteral("fond"), QSizeF(900, 110), Palette::light, 30))->setPos(-450, -35);
+    text(cache, QStringLiteral("consigne"),
+         QStringLiteral("Barre les facteurs communs au numérateur et au dénominateur, puis vérifie."), 28, Palette::band,
+         QRectF(-430, -25, 590, 90));
+    cache->add(Kit::pillButton(QStringLiteral("btVerifier"), QStringLiteral("Vérifier"), QSizeF(220, 76), Palette::green))
+        ->setPos(190, -18);
+
+    // The message draws its own card, so that a press anywhere on it is its own.
+    auto* message = v->add(new Shape(QStringLiteral("verifEtape")));
+    message->setY(125);
+    message->setStateCount(7);
+    message->addRoundedRect(QRectF(-410, -25, 820, 150), 30, Palette::white);
+    message->add(Kit::card(QStringLiteral("bord"), QSizeF(820, 8), Palette::violet, 4))->setPos(-410, -25);
+    const QString close = QStringLiteral("\nClique ici pour fermer ce message.");
+    const QStringList texts{
+        QStringLiteral("Remplis toutes les cases avant de vérifier !") + close,
+        QStringLiteral("La décomposition du numérateur est juste, mais pas celle du dénominateur.") + close,
+        QStringLiteral("La décomposition du dénominateur est juste, mais pas celle du numérateur.") + close,
+        QStringLiteral("Les deux décompositions sont fausses.") + close,
+        QStringLiteral("Bravo, les deux décompositions sont justes !\nClique ici pour simplifier la fraction."),
+        QStringLiteral("Ce n'est pas la bonne simplification.\nClique ici et essaie encore."),
+        QStringLiteral("Bravo, la fraction est simplifiée !"),
+    };
+    for (int st = 1; st <= 7; ++st)
+        text(message, QStringLiteral("texte"), texts[st - 1], 30, st >= 5 && st != 6 ? Palette::green : Palette::red,
+             st == 7 ? QRectF(-390, -10, 780, 56) : QRectF(-390, -10, 780, 120), {st});
+    message->add(Kit::pillButton(QStringLiteral("btNewEx"), QStringLiteral("Fraction suivante"), QSizeF(320, 64),
+                                 Palette::green),
+                 {7})
+        ->setPos(-160, 50);
+    message->setCatchesMouse(true);
+    return v;
+}
+
 // --------------------------------------------------------------------------------- exercise 53
 
 View* menu53()
@@ -236,6 +336,9 @@ View* exo53()
 
 void registerMenu5TileViews(ViewFactory& f)
 {
+    f.add(QStringLiteral("Menu52"), menu52);
+    f.add(QStringLiteral("Exo52"), exo52);
+    f.add(QStringLiteral("Facteur"), facteur);
     f.add(QStringLiteral("Menu53"), menu53);
     f.add(QStringLiteral("Exo53"), exo53);
     f.add(QStringLiteral("Menu54"), menu54);

@@ -11,6 +11,11 @@ DragTiles::DragTiles(Tweens& tweens, View* area, const QRectF& bounds, QObject* 
     pushOut = [this](int id, int) { return standingNear(id); };
     chooseZone = [](int, const QList<int>& hits) { return hits.isEmpty() ? 0 : hits.first(); };
     connect(&drag_, &Drag::ended, this, [this](View* v) {
+        if (v && v == copy_) {
+            copy_ = nullptr;
+            dropCopy(copySource_, v);
+            return;
+        }
         for (int i = 0; i < count(); ++i)
             if (tiles_[i].view == v)
                 dropHandler(i);
@@ -35,6 +40,55 @@ int DragTiles::addTile(View* tile)
     return id;
 }
 
+int DragTiles::addSource(View* source, std::function<View*(int id)> makeCopy)
+{
+    const int id = int(sources_.size());
+    Source s{source, std::move(makeCopy), {}};
+    s.press = connect(source, &View::pressed, this, [this, id] { dragCopy(id); });
+    source->setMouseChildren(false);
+    source->setHandCursor(true);
+    sources_ << s;
+    return id;
+}
+
+void DragTiles::dragCopy(int source)
+{
+    View* from = sources_[source].view;
+    if (!from || !area_)
+        return;
+    View* copy = sources_[source].makeCopy(source);
+    area_->addChildView(copy);
+    copy->setPos(area_->mapFromItem(from, QPointF()));
+    copy->setZValue(++topZ_);
+    copy_ = copy;
+    copySource_ = source;
+    drag_.beginFrom(from, copy, bounds_);
+}
+
+void DragTiles::dropCopy(int source, View* copy)
+{
+    const QRectF r = rectInArea(copy);
+    QList<int> hits;
+    for (int z = 1; z <= zones_.size(); ++z) {
+        View* zone = zones_[z - 1];
+        if (zone && zone->isVisible() && r.intersects(rectInArea(zone)))
+            hits << z;
+    }
+    int z = chooseZone(source, hits);
+    if (z < 1 || z > zones_.size() || !zones_[z - 1])
+        z = 0;
+    View* from = sources_[source].view;
+    const QPointF to = z ? (zonePlace ? zonePlace(z) : rectInArea(zones_[z - 1]).center())
+                         : (from ? area_->mapFromItem(from, QPointF()) : copy->pos());
+    ++copiesMoving_;
+    QPointer<View> moving = copy;
+    tweens_.to(copy, copySlideSeconds).x(to.x()).y(to.y()).ease(copyEase).onComplete([this, source, z, moving] {
+        --copiesMoving_;
+        if (moving)
+            emit copyLanded(source, z, moving);
+    });
+}
+
 void DragTiles::clear()
 {
     drag_.cancel();
@@ -51,7 +105,7 @@ void DragTiles::clear()
 
 bool DragTiles::isDrop() const
 {
-    if (drag_.active())
+    if (drag_.active() || copiesMoving_ > 0)
         return true;
     for (const Tile& t : tiles_)
         if (t.moving)
@@ -62,6 +116,8 @@ bool DragTiles::isDrop() const
 void DragTiles::lock()
 {
     drag_.cancel();
+    for (Source& s : sources_)
+        disconnect(s.press);
     for (Tile& t : tiles_) {
         disconnect(t.press);
         if (t.view)
@@ -72,6 +128,11 @@ void DragTiles::lock()
 void DragTiles::reset(double seconds)
 {
     drag_.cancel();
+    for (int i = 0; i < int(sources_.size()); ++i) {
+        disconnect(sources_[i].press);
+        if (sources_[i].view)
+            sources_[i].press = connect(sources_[i].view, &View::pressed, this, [this, i] { dragCopy(i); });
+    }
     for (int i = 0; i < count(); ++i) {
         Tile& t = tiles_[i];
         if (!t.view)

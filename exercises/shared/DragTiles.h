@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Drag.h"
+#include "platform/Tween.h"
 
 #include <QList>
 #include <QObject>
@@ -10,7 +11,6 @@
 
 #include <functional>
 
-class Tweens;
 class View;
 
 // Tiles that the pupil drags into zones. A pressed tile follows the pointer inside `bounds`
@@ -29,12 +29,19 @@ public:
     void setZones(const QList<View*>& zones);
     // A tile, at home where it stands now; its id is its rank from 0.
     int addTile(View* tile);
+    // A source of copies: a press makes a fresh copy over it (by makeCopy), dragged by its
+    // centre while the source stays; at its release the zones it meets go to chooseZone (the
+    // source's id standing for the tile), and the copy slides to the chosen zone's place or
+    // back over its source, then copyLanded tells the exercise, which disposes of the copy.
+    int addSource(View* source, std::function<View*(int id)> makeCopy);
+    double copySlideSeconds = 0.4;
+    Ease copyEase = Ease::BackOut;
     // Removes every tile from the area.
     void clear();
     // No tile takes a press any more (after the check).
     void lock();
 
-    // The tiles slide home, out of their zones, in that time, and take presses again.
+    // The tiles slide home, out of their zones, in that time; tiles and sources take presses again.
     void reset(double seconds);
 
     // The zone a released tile goes to, 0 for home, out of the zones it meets (in order).
@@ -69,6 +76,8 @@ signals:
     void picked(int tile);
     // A tile ended its slide, into a zone or home (zone 0), its push-outs sent.
     void settled(int tile, int zone);
+    // A copy of that source ended its slide, in the zone or back over its source (zone 0).
+    void copyLanded(int source, int zone, View* copy);
 
 private:
     struct Tile {
@@ -78,6 +87,13 @@ private:
         bool moving = false;
         QMetaObject::Connection press;
     };
+    struct Source {
+        QPointer<View> view;
+        std::function<View*(int)> makeCopy;
+        QMetaObject::Connection press;
+    };
+    void dragCopy(int source);
+    void dropCopy(int source, View* copy);
     void dragHandler(int id);
     void dropHandler(int id);
     void checkPositions(int id, int zone);
@@ -92,6 +108,10 @@ private:
     QRectF bounds_;
     QList<QPointer<View>> zones_;
     QList<Tile> tiles_;
+    QList<Source> sources_;
+    QPointer<View> copy_;
+    int copySource_ = -1;
+    int copiesMoving_ = 0;
     Drag drag_;
     double topZ_ = 0;
 };
