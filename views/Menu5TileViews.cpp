@@ -64,7 +64,7 @@ View* menu54()
 View* exo54()
 {
     auto* v = new View;
-    const QRectF card(-560, -255, 1120, 485);
+    const QRectF card(-560, -255, 1120, 510);
     v->add(Kit::card(QStringLiteral("fond"), card.size(), Palette::white, 40))->setPos(card.topLeft());
     text(v, QStringLiteral("consigne"),
          QStringLiteral("Fais glisser les nombres dans le calcul de la valeur manquante."), 32, Palette::band,
@@ -158,7 +158,7 @@ View* factorBox(const QString& name)
 View* exo52()
 {
     auto* v = new View;
-    const QRectF card(-560, -250, 1120, 530);
+    const QRectF card(-560, -265, 1120, 530);
     v->add(Kit::card(QStringLiteral("fond"), card.size(), Palette::white, 40))->setPos(card.topLeft());
     text(v, QStringLiteral("consigne"), QStringLiteral("Décompose le numérateur et le dénominateur, puis simplifie."), 32,
          Palette::band, QRectF(-540, -235, 1080, 50));
@@ -175,11 +175,11 @@ View* exo52()
     simplification->setPos(240, 7);
 
     text(v, QStringLiteral("facteursTxt"), QStringLiteral("Fais glisser les nombres premiers dans les cases :"), 30,
-         Palette::grey, QRectF(-540, 140, 1080, 44));
+         Palette::grey, QRectF(-540, 132, 1080, 44));
     for (int k = 1; k <= 8; ++k) {
         View* f = v->add(facteur());
         f->setObjectName(QStringLiteral("f_%1").arg(k));
-        f->setPos(-385 + 110 * (k - 1), 225);
+        f->setPos(-385 + 110 * (k - 1), 215);
     }
     v->add(Kit::pillButton(QStringLiteral("btVerifDecomp"), QStringLiteral("Vérifier"), QSizeF(210, 80), Palette::green))
         ->setPos(330, 0);
@@ -197,8 +197,7 @@ View* exo52()
     auto* message = v->add(new Shape(QStringLiteral("verifEtape")));
     message->setY(125);
     message->setStateCount(7);
-    message->addRoundedRect(QRectF(-410, -25, 820, 150), 30, Palette::white);
-    message->add(Kit::card(QStringLiteral("bord"), QSizeF(820, 8), Palette::violet, 4))->setPos(-410, -25);
+    message->addRoundedRect(QRectF(-450, -22, 900, 160), 30, Palette::light, Palette::violet, 5);
     const QString close = QStringLiteral("\nClique ici pour fermer ce message.");
     const QStringList texts{
         QStringLiteral("Remplis toutes les cases avant de vérifier !") + close,
@@ -211,11 +210,11 @@ View* exo52()
     };
     for (int st = 1; st <= 7; ++st)
         text(message, QStringLiteral("texte"), texts[st - 1], 30, st >= 5 && st != 6 ? Palette::green : Palette::red,
-             st == 7 ? QRectF(-390, -10, 780, 56) : QRectF(-390, -10, 780, 120), {st});
+             st == 7 ? QRectF(-390, -10, 780, 56) : QRectF(-390, -5, 780, 130), {st});
     message->add(Kit::pillButton(QStringLiteral("btNewEx"), QStringLiteral("Fraction suivante"), QSizeF(320, 64),
                                  Palette::green),
                  {7})
-        ->setPos(-160, 50);
+        ->setPos(-160, 56);
     message->setCatchesMouse(true);
     return v;
 }
@@ -270,7 +269,7 @@ View* exo53()
 {
     auto* v = new View;
     v->setStateCount(2);
-    const QRectF card(-560, -270, 1120, 565);
+    const QRectF card(-560, -290, 1120, 580);
     v->add(Kit::card(QStringLiteral("fond"), card.size(), Palette::white, 40))->setPos(card.topLeft());
 
     // State 1: the equality and four fractions to select.

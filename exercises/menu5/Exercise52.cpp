@@ -330,7 +330,8 @@ void Exercise52::verifierSimplification()
     View* trait = work->child(u"trait");
     View* simple = work->child(u"simplification");
     ScenePrincipale::writeFractionSimple(simple, QString::number(P), QString::number(Q));
-    const double end = trait->x() + trait->width();
+    // A little clear of the bar's end, so the result does not touch the last box.
+    const double end = trait->x() + trait->width() + 24;
     simple->setX(end + 200);
     scene.tweens().to(simple, 0.2).x(end).alpha(1);
     stageLinks_ << connect(work->child(u"verifEtape.btNewEx"), &View::clicked, this, [this] { newEx(); });

@@ -172,7 +172,11 @@ void TestExercise52::fillRow(Driver& d, const QString& row, const QList<int>& pr
 
 void TestExercise52::clickMessage(Driver& d)
 {
-    QVERIFY2(d.click(QStringLiteral("activite.verifEtape")), qPrintable(d.error()));
+    // Near its top edge, above the button of state 7.
+    View* message = d.find(QStringLiteral("activite.verifEtape"));
+    QVERIFY(message);
+    QCOMPARE(d.hitAt(message->mapToScene(QPointF(0, -12))), message);
+    d.clickAt(message->mapToScene(QPointF(0, -12)));
     d.advance(100);
 }
 
