@@ -299,11 +299,7 @@ void TestExercise52::leaving()
     Exercise52* ex = enter(d);
     QVERIFY(ex);
     if (moment == 0) {
-        d.grab(QStringLiteral("activite.f_1"));
-        d.pointerMove(QPointF(500, 400));
-        QVERIFY(ex->tiles()->isDrop());
-        ex->stopExo();
-        d.pointerRelease(QPointF(600, 300));
+        scenario::stopMidDrag(d, QStringLiteral("activite.f_1"), *ex, *ex->tiles());
     } else {
         if (moment == 1) {
             QVERIFY(d.drag(QStringLiteral("activite.f_1"), QPointF(500, 500)));
@@ -315,9 +311,7 @@ void TestExercise52::leaving()
             d.advance(500);
             clickMessage(d);
         }
-        QVERIFY(d.click(QStringLiteral("btQuit")));
-        d.advance(350);
-        QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
+        scenario::quitDuringPlay(d);
     }
     d.advance(1500);
     scenario::verifyOnlyHomeLeft(d);

@@ -355,17 +355,11 @@ void TestExercise53::leaving()
         d.clickAt(QPointF(20, 760));
         d.advance(700);
         if (moment == 0) {
-            d.grab(QStringLiteral("activite.b2"));
-            d.pointerMove(QPointF(500, 400));
-            QVERIFY(ex->tiles()->isDrop());
-            ex->stopExo();
-            d.pointerRelease(QPointF(600, 300));
+            scenario::stopMidDrag(d, QStringLiteral("activite.b2"), *ex, *ex->tiles());
         } else {
             QVERIFY(d.drag(QStringLiteral("activite.b1"), centre(d, QStringLiteral("activite.z1"))));
             QVERIFY(d.tweensRunning() > 0);
-            QVERIFY(d.click(QStringLiteral("btQuit")));
-            d.advance(350);
-            QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
+            scenario::quitDuringPlay(d);
         }
     }
     d.advance(1500);

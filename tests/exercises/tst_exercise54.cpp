@@ -285,17 +285,11 @@ void TestExercise54::leaving()
     QVERIFY(ex);
     QCOMPARE(d.scene.titreExo->text(), QStringLiteral("Quatrième proportionelle"));
     if (moment == 0) {
-        d.grab(QStringLiteral("activite.b2"));
-        d.pointerMove(QPointF(500, 400));
-        QVERIFY(ex->tiles()->isDrop());
-        ex->stopExo();
-        d.pointerRelease(QPointF(600, 300));
+        scenario::stopMidDrag(d, QStringLiteral("activite.b2"), *ex, *ex->tiles());
     } else if (moment == 1) {
         QVERIFY(d.drag(QStringLiteral("activite.b1"), centre(d, QStringLiteral("activite.z1"))));
         QVERIFY(d.tweensRunning() > 0);
-        QVERIFY(d.click(QStringLiteral("btQuit")));
-        d.advance(350);
-        QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
+        scenario::quitDuringPlay(d);
     } else if (moment == 2) {
         answer(d, 0, false);
         QVERIFY(d.click(QStringLiteral("activite.correc.btValider")));
