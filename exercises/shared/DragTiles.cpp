@@ -54,7 +54,8 @@ int DragTiles::addSource(View* source, std::function<View*(int id)> makeCopy)
 void DragTiles::dragCopy(int source)
 {
     View* from = sources_[source].view;
-    if (!from || !area_)
+    // One copy at a time: a second finger finds the sources busy.
+    if (!from || !area_ || copy_)
         return;
     View* copy = sources_[source].makeCopy(source);
     area_->addChildView(copy);
@@ -91,7 +92,7 @@ void DragTiles::dropCopy(int source, View* copy)
 
 void DragTiles::clear()
 {
-    drag_.cancel();
+    cancelDrag();
     for (Tile& t : tiles_) {
         disconnect(t.press);
         if (t.view) {
@@ -115,7 +116,7 @@ bool DragTiles::isDrop() const
 
 void DragTiles::lock()
 {
-    drag_.cancel();
+    cancelDrag();
     for (Source& s : sources_)
         disconnect(s.press);
     for (Tile& t : tiles_) {
@@ -125,9 +126,18 @@ void DragTiles::lock()
     }
 }
 
-void DragTiles::reset(double seconds)
+void DragTiles::cancelDrag()
 {
     drag_.cancel();
+    // A copy held when the drag is called off goes with it.
+    if (copy_)
+        delete copy_.data();
+    copy_ = nullptr;
+}
+
+void DragTiles::reset(double seconds)
+{
+    cancelDrag();
     for (int i = 0; i < int(sources_.size()); ++i) {
         disconnect(sources_[i].press);
         if (sources_[i].view)

@@ -92,6 +92,7 @@ private:
         std::function<View*(int)> makeCopy;
         QMetaObject::Connection press;
     };
+    void cancelDrag();
     void dragCopy(int source);
     void dropCopy(int source, View* copy);
     void dragHandler(int id);

@@ -211,6 +211,23 @@ void TestDragTiles::copiesFromASource()
     QCOMPARE(std::get<1>(landed[1]), 0);
     QCOMPARE(std::get<2>(landed[1])->pos(), source->pos());
     QVERIFY(!b.tiles->isDrop());
+    delete std::get<2>(landed[1]);
+    // Locked while a copy is held: the copy goes; re-armed, the source gives copies again.
+    b.d.grab(QStringLiteral("area.src"));
+    b.d.pointerMove(b.inArea(100, 0));
+    QVERIFY(b.area->child(u"copie"));
+    b.tiles->lock();
+    QVERIFY(!b.area->child(u"copie"));
+    b.d.pointerRelease(b.inArea(100, 0));
+    b.d.drag(QStringLiteral("area.src"), b.inArea(100, 0));
+    b.d.advance(500);
+    QVERIFY(!b.area->child(u"copie"));
+    QCOMPARE(landed.size(), 2);
+    b.tiles->reset(0);
+    QVERIFY(b.d.drag(QStringLiteral("area.src"), b.inArea(-140, -200)));
+    b.d.advance(500);
+    QCOMPARE(landed.size(), 3);
+    QCOMPARE(std::get<1>(landed[2]), 1);
 }
 
 QTEST_MAIN(TestDragTiles)
