@@ -203,7 +203,8 @@ void Exercise53::setQuestion53()
             const QString& text = selection_.fractions[k - 1];
             f->childAs<TextField>(u"num")->setText(text.section(QLatin1Char('/'), 0, 0));
             f->childAs<TextField>(u"deno")->setText(text.section(QLatin1Char('/'), 1, 1));
-            paintFraction(k, Palette::grey, Palette::band);
+            // A new question starts unselected at once, whatever the last one showed.
+            paintFraction(k, Palette::grey, Palette::band, 0);
             links_ << connect(f, &View::clicked, this, [this, k] { selectFrac53(k); });
         }
     } else {
@@ -227,13 +228,20 @@ void Exercise53::setQuestion53()
     links_ << connect(work->child(u"correc.btValider"), &View::clicked, this, [this] { verif53(); });
 }
 
-void Exercise53::paintFraction(int k, const QColor& fond, const QColor& text)
+void Exercise53::paintFraction(int k, const QColor& fond, const QColor& text, double seconds)
 {
     View* f = scene.activite->child(QStringLiteral("frac%1").arg(k));
+    auto paint = [&](View* part, const QColor& c) {
+        scene.tweens().killTweensOf(part);
+        if (seconds > 0)
+            scene.tweens().to(part, seconds).tint(c);
+        else
+            part->setTint(c);
+    };
     for (auto name : {u"fond_num", u"fond_deno"})
-        scene.tweens().to(f->child(name), 0.3).tint(fond);
+        paint(f->child(name), fond);
     for (auto name : {u"num", u"deno"})
-        scene.tweens().to(f->child(name), 0.3).tint(text);
+        paint(f->child(name), text);
 }
 
 void Exercise53::selectFrac53(int k)

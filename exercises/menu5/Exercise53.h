@@ -78,7 +78,7 @@ protected:
 private:
     void setQuestion53();
     void selectFrac53(int k);
-    void paintFraction(int k, const QColor& fond, const QColor& text);
+    void paintFraction(int k, const QColor& fond, const QColor& text, double seconds = 0.3);
     void switch53();
     // Re-reads the tiles on the zones: the products and the validate button.
     void checkPositions53();

@@ -314,7 +314,11 @@ void TestExercise53::playedFromHomeToEnd()
     d.clickAt(QPointF(20, stageClick));
     d.advance(700);
 
-    // 5, selection, right.
+    // 5, selection, right; every fraction starts in the unselected colours.
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(d.find(QStringLiteral("activite.frac%1.fond_deno").arg(k))->tintColor(), Palette::grey);
+        QCOMPARE(d.find(QStringLiteral("activite.frac%1.num").arg(k))->tintColor(), Palette::band);
+    }
     selectEqual(d, ex, true);
     QVERIFY(d.click(QStringLiteral("activite.correc.btValider")));
     d.advance(400);
