@@ -277,6 +277,8 @@ void TestExercise52::playedFromHomeToEnd()
     QVERIFY(d.find(QStringLiteral("finExo")));
     d.advance(2500);
     QCOMPARE(d.scene.score, 100.0);
+    for (int k = 1; k <= 5; ++k)
+        QCOMPARE(d.find(QStringLiteral("finExo.fiveStars.s%1").arg(k))->alpha(), 1.0);
     QCOMPARE(scenario::resultCode(d, QStringLiteral("Martin"), QStringLiteral("Zoé")),
              QStringLiteral("22;MARTIN;Zoé;Ex.52;5;0;100%"));
     QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));
