@@ -1,10 +1,7 @@
 // The CPU cost of one frame of the end panel at 1920x1080 while its stars light up and its score
 // counts up: the clock steps the tweens and the count-up, then the stage is painted into an image
 // as the raster engine would. The same frame once everything has stopped is the baseline.
-#include "support/Driver.h"
-#include "shell/CounterServices.h"
-#include "views/Palette.h"
-#include "views/ViewFactory.h"
+#include "EndOfRun.h"
 
 #include <QPainter>
 
@@ -12,50 +9,7 @@
 
 namespace {
 
-// The end of a run as the exercises leave it: header band, title, info bar and end panel.
-struct EndOfRun {
-    EndOfRun() : d({QSize(1920, 1080), 7, QStringLiteral("Linux")})
-    {
-        ScenePrincipale& s = d.scene;
-        s.largeurScene = 1920;
-        s.hauteurScene = 1080;
-        ScenePrincipale::screenClass(s.largeurScene, s.hauteurScene, s.ecranLarge, s.ecranXLarge);
-        const double band = 0.19 * s.hauteurScene;
-        auto* shape = new Shape(QStringLiteral("shapeMenu"));
-        shape->addRect(QRectF(0, 0, s.largeurScene, band), Palette::band);
-        s.shapeMenu = s.stage.add(shape);
-        auto* title = new TextField(QStringLiteral("titreExo"));
-        title->setAutoSize(true);
-        title->setFontSize(60);
-        title->setColor(Palette::grey);
-        title->setText(QStringLiteral("Fraction quotient"));
-        title->setPos(0.028 * s.largeurScene, 0.15 * band);
-        s.titreExo = s.stage.add(title);
-        View* infos = makeView(QStringLiteral("Infos52"));
-        infos->fitHeight(95.0 / 145 * band);
-        infos->setPos(s.largeurScene / 2, band);
-        ScenePrincipale::shadow90(infos);
-        s.infos = s.stage.add(infos);
-        s.compteurs->resetCompteurs(infos);
-    }
-
-    // A new end panel for 10 right answers out of 10: five stars, the longest count-up.
-    void newPanel()
-    {
-        ScenePrincipale& s = d.scene;
-        s.removeField(s.finExo);
-        d.advance(0);
-        const double hauteur = s.hauteurScene - s.infos->y() - s.infos->height() / 2;
-        View* fin = makeView(QStringLiteral("FinExo"));
-        fin->fitHeight(0.8 * hauteur);
-        fin->setPos(s.largeurScene / 2, s.infos->y() + s.infos->height() / 2 + hauteur / 2);
-        s.finExo = s.stage.add(fin);
-        s.score = 10;
-        s.nbQuestions = 10;
-        s.compteurs->afficheEtoileEtScore();
-        started = d.platform->clock.now();
-    }
-
+struct CountUp : EndOfRun {
     void frame()
     {
         d.platform->clock.advance(16.7);
@@ -64,16 +18,13 @@ struct EndOfRun {
         d.scene.stage.render(&p);
         benchmark::DoNotOptimize(image.constBits());
     }
-
-    Driver d;
     QImage image{1920, 1080, QImage::Format_ARGB32_Premultiplied};
-    double started = 0;
 };
 
 // Stars and count-up: 1.8 s of frames, then a new panel.
 void BM_CountUpFrame(benchmark::State& state)
 {
-    EndOfRun run;
+    CountUp run;
     run.newPanel();
     for (auto _ : state) {
         if (run.d.platform->clock.now() - run.started > 1800) {
@@ -89,7 +40,7 @@ BENCHMARK(BM_CountUpFrame)->Unit(benchmark::kMillisecond);
 // The same screen once the panel has settled.
 void BM_SettledEndPanelFrame(benchmark::State& state)
 {
-    EndOfRun run;
+    CountUp run;
     run.newPanel();
     run.d.advance(2000);
     for (auto _ : state)

@@ -27,7 +27,6 @@ void BM_Exo61FadeInWithGrid12x12(benchmark::State& state)
         state.SkipWithError("could not reach a 12 x 12 grid");
         return;
     }
-    d.view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QCoreApplication::processEvents();  // the window is shown and exposed
 
     Clock& clock = d.platform->clock;

@@ -1,24 +1,28 @@
-// The CPU cost of one frame of a stage full of shadowed, tweened views at 1920x1080, alone and
-// over the home screen: the clock steps the tweens, then the window repaints the stage.
-#include "support/Driver.h"
+// The cost of one full-stage frame at 1920x1080 as the window paints it: the clock steps the
+// tweens, then the window repaints the whole stage through the view's own paint path. Reported
+// per frame: the median wall time, the main thread's CPU time and the whole process's CPU time
+// (the raster engine may hand parts of a frame to helper threads, which the main thread's CPU
+// time alone hides).
+#include "EndOfRun.h"
 #include "views/Kit.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <vector>
+
 namespace {
 
-struct PaintCounter : QObject {
-    explicit PaintCounter(int* n) : n(n) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++*n;
-        return false;
-    }
-    int* n;
-};
+double processCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 
 // Endless motion as exercises make it: slides and fades for every view, and with `turning` a
 // turn for one in four.
@@ -34,37 +38,61 @@ void animate(Driver& d, View* card, int i, bool turning)
         t.rotation(card->rotationDeg() + 90);
 }
 
-void BM_FrameOfShadowedTweenedViews(benchmark::State& state)
+void addCards(Driver& d, int count, bool turning)
 {
-    Driver d({QSize(1920, 1080), 7, QStringLiteral("Linux")});
-    if (state.range(1))
-        d.start();  // the home screen beneath
-    const int count = int(state.range(0));
     for (int i = 0; i < count; ++i) {
         View* card = Kit::pillButton(QStringLiteral("card%1").arg(i), QString::number(i + 1), QSizeF(180, 90),
                                      i % 2 ? Palette::green : Palette::orange);
         card->setShadow(Shadow{});
         card->setPos(40 + (i % 8) * 230, 60 + (i / 8) * 190);
         d.scene.stage.add(card);
-        animate(d, card, i, state.range(2) != 0);
+        animate(d, card, i, turning);
     }
-    // A frame as the window paints it when everything moves: the whole stage, through the view's
-    // own paint path and the views' cached drawings.
-    d.view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+}
+
+// Frames of the whole stage, each timed on its own.
+void frames(benchmark::State& state, Driver& d)
+{
     QCoreApplication::processEvents();  // the window is shown and exposed
-    int painted = 0;
-    d.view.viewport()->installEventFilter(new PaintCounter(&painted));
+    d.view.viewport()->repaint();       // first drawings of the caches
+    std::vector<double> wall;
+    double cpu = 0;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = processCpuMs();
         d.platform->clock.advance(Clock::frameMs);
         d.view.viewport()->repaint();
+        cpu += processCpuMs() - c0;
+        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
-    state.counters["paints"] = painted;
+    std::sort(wall.begin(), wall.end());
+    state.counters["wall_median_ms"] = wall.empty() ? 0 : wall[wall.size() / 2];
+    state.counters["cpu_all_threads_ms"] = wall.empty() ? 0 : cpu / double(wall.size());
 }
-BENCHMARK(BM_FrameOfShadowedTweenedViews)->ArgNames({"views", "home", "turning"})
+
+void BM_Frame(benchmark::State& state)
+{
+    Driver d({QSize(1920, 1080), 7, QStringLiteral("Linux")});
+    if (state.range(1))
+        d.start();  // the home screen beneath
+    addCards(d, int(state.range(0)), state.range(2) != 0);
+    frames(state, d);
+}
+BENCHMARK(BM_Frame)->ArgNames({"views", "home", "turning"})
+    ->Args({0, 1, 0})
     ->Args({40, 0, 0})
     ->Args({40, 0, 1})
-    ->Args({0, 1, 0})
     ->Args({40, 1, 1})
     ->Unit(benchmark::kMillisecond);
+
+// The end panel once its stars and count-up have settled.
+void BM_FrameSettledEndPanel(benchmark::State& state)
+{
+    EndOfRun run;
+    run.newPanel();
+    run.d.advance(2000);
+    frames(state, run.d);
+}
+BENCHMARK(BM_FrameSettledEndPanel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,7 +31,6 @@ T* enter(Driver& d, const QString& button, int level)
     d.click(QStringLiteral("menu.boxNiveaux.n%1").arg(level));
     d.click(QStringLiteral("menu.btValider"));
     d.advance(1500);
-    d.view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QCoreApplication::processEvents();
     return static_cast<T*>(d.scene.exercice());
 }

@@ -58,7 +58,6 @@ void BM_FrameOfLevel3Solution(benchmark::State& state)
     if (state.range(0))
         for (const auto& c : ex->labyrinthe()->getChemin())
             tintLoop(d, ex->cellule(c), true);
-    d.view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         d.platform->clock.advance(Clock::frameMs);

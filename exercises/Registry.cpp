@@ -6,16 +6,26 @@
 #include "exercises/menu3/Exercise72.h"
 #include "exercises/menu3/Exercise73.h"
 #include "exercises/menu3/Exercise76.h"
+#include "exercises/menu2/Exercise12.h"
+#include "exercises/menu2/Exercise13.h"
 #include "exercises/menu4/Exercise21.h"
+#include "exercises/menu4/Exercise22.h"
+#include "exercises/menu4/Exercise23.h"
+#include "exercises/menu4/Exercise32.h"
+#include "exercises/menu4/Exercise34.h"
+#include "exercises/menu4/Exercise35.h"
 #include "exercises/menu5/Exercise51.h"
 #include "exercises/menu5/Exercise52.h"
 #include "exercises/menu5/Exercise53.h"
 #include "exercises/menu5/Exercise54.h"
 #include "exercises/menu6/Exercise61.h"
 #include "exercises/menu6/Exercise62.h"
+#include "exercises/menu6/Exercise63.h"
 #include "exercises/menu5/Exercise55.h"
 #include "exercises/menu4/Exercise31.h"
 #include "exercises/menu4/Exercise33.h"
+#include "exercises/menu4/Exercise24.h"
+#include "exercises/menu5/Exercise56.h"
 #include "shell/PendingExercise.h"
 
 #include <functional>
@@ -31,13 +41,21 @@ const std::map<QString, Factory>& factories()
     static const std::map<QString, Factory> table = {
         {QStringLiteral("Ex.11"), make<Exercise11>},
         {QStringLiteral("Ex.14"), make<Exercise14>},
+        {QStringLiteral("Ex.12"), make<Exercise12>},
+        {QStringLiteral("Ex.13"), make<Exercise13>},
         {QStringLiteral("Ex.21"), make<Exercise21>},
+        {QStringLiteral("Ex.22"), make<Exercise22>},
+        {QStringLiteral("Ex.23"), make<Exercise23>},
+        {QStringLiteral("Ex.32"), make<Exercise32>},
+        {QStringLiteral("Ex.34"), make<Exercise34>},
+        {QStringLiteral("Ex.35"), make<Exercise35>},
         {QStringLiteral("Ex.51"), make<Exercise51>},
         {QStringLiteral("Ex.52"), make<Exercise52>},
         {QStringLiteral("Ex.53"), make<Exercise53>},
         {QStringLiteral("Ex.54"), make<Exercise54>},
         {QStringLiteral("Ex.61"), make<Exercise61>},
         {QStringLiteral("Ex.62"), make<Exercise62>},
+        {QStringLiteral("Ex.63"), make<Exercise63>},
         {QStringLiteral("Ex.55"), make<Exercise55>},
         {QStringLiteral("Ex.31"), make<Exercise31>},
         {QStringLiteral("Ex.33"), make<Exercise33>},
@@ -45,6 +63,8 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.72"), make<Exercise72>},
         {QStringLiteral("Ex.73"), make<Exercise73>},
         {QStringLiteral("Ex.76"), make<Exercise76>},
+        {QStringLiteral("Ex.24"), make<Exercise24>},
+        {QStringLiteral("Ex.56"), make<Exercise56>},
     };
     return table;
 }

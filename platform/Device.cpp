@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSysInfo>
 
 QString Device::osName() const
@@ -13,12 +11,6 @@ QString Device::osName() const
     return QSysInfo::productType() == QLatin1String("windows") && !pretty.contains(QLatin1String("Windows"))
                ? QStringLiteral("Windows ") + pretty
                : pretty;
-}
-
-QSize Device::screenSize() const
-{
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->size() : QSize(1024, 768);
 }
 
 void Device::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
-// What the application asks of the machine: its name, the screen, full screen, links, quitting.
+// What the application asks of the machine: its name, links, quitting.
 // Tests replace it to play another operating system and to see which links were opened.
 class Device {
 public:
     virtual ~Device() = default;
     virtual QString osName() const;
-    virtual QSize screenSize() const;
     virtual void openUrl(const QUrl& url);
     virtual void quit();
     // Windows switches to interactive full screen and shows the exit button.
@@ -23,7 +21,6 @@ class FakeDevice : public Device {
 public:
     explicit FakeDevice(QString os = QStringLiteral("Linux")) : os_(std::move(os)) {}
     QString osName() const override { return os_; }
-    QSize screenSize() const override { return {1920, 1080}; }
     void openUrl(const QUrl& url) override { opened.append(url.toString()); }
     void quit() override { ++quits; }
 

@@ -9,36 +9,20 @@
 
 Drag::~Drag() { cancel(); }
 
-void Drag::begin(View* item, const QRectF& bounds)
-{
-    start(item, item, bounds);
-    if (!item_)
-        return;
-    const QPointF press = item->parentItem() ? item->parentItem()->mapFromScene(item->pressScenePos())
-                                             : item->pressScenePos();
-    offset_ = item->pos() - press;
-}
-
-void Drag::beginFrom(View* holder, View* item, const QRectF& bounds)
-{
-    start(holder, item, bounds);
-    if (!item_)
-        return;
-    offset_ = {};
-    follow(holder->pressScenePos());
-}
-
-void Drag::start(View* grabber, View* item, const QRectF& bounds)
+void Drag::begin(View* item, const QRectF& bounds, View* pressedView)
 {
     if (item_)
         finish();
-    if (!grabber || !item || !item->scene())
+    if (!item || !item->scene() || !pressedView)
         return;
     item_ = item;
     bounds_ = bounds.normalized();
+    const QPointF pressAt = pressedView->pressScenePos();
+    const QPointF press = item->parentItem() ? item->parentItem()->mapFromScene(pressAt) : pressAt;
+    offset_ = item->pos() - press;
     stage_ = item->scene();
     stage_->installEventFilter(this);
-    lostLink_ = connect(grabber, &View::grabLost, this, [this] { finish(); });
+    lostLink_ = connect(pressedView, &View::grabLost, this, [this] { finish(); });
 }
 
 void Drag::cancel()

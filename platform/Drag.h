@@ -18,10 +18,10 @@ public:
     ~Drag() override;
 
     // Starts from the press `item` took last; a drag already running ends first.
-    void begin(View* item, const QRectF& bounds);
-    // Moves `item` centred on the pointer from the press `holder` took last: the grab stays
-    // with the holder (a fresh copy dragged off its original).
-    void beginFrom(View* holder, View* item, const QRectF& bounds);
+    void begin(View* item, const QRectF& bounds) { begin(item, bounds, item); }
+    // Moves `item` from the press that `pressedView` took last (a copy dragged off the view
+    // that was pressed); the loss of that view's grab ends the drag.
+    void begin(View* item, const QRectF& bounds, View* pressedView);
     // Stops following without reporting an end (the owner tears down).
     void cancel();
     bool active() const { return item_ != nullptr; }
@@ -37,8 +37,6 @@ protected:
 private:
     void follow(const QPointF& scenePos);
     void finish();
-
-    void start(View* grabber, View* item, const QRectF& bounds);
 
     QPointer<View> item_;
     QPointer<QObject> stage_;

@@ -92,6 +92,7 @@ void TextField::setColor(const QColor& c)
     color_ = c;
     syncEditor();
     update();
+    layerStale();
 }
 
 void TextField::setAlignment(Qt::Alignment a)

@@ -82,6 +82,13 @@ int Tweens::active() const
     }));
 }
 
+bool Tweens::isTweening(const QObject* target) const
+{
+    return std::any_of(tweens_.begin(), tweens_.end(), [target](const Tween& t) {
+        return !t.dead_ && t.target_ == target;
+    });
+}
+
 void Tweens::begin(Tween& t)
 {
     t.started_ = true;

@@ -92,6 +92,8 @@ public:
     void killTweensOf(const QObject* target);
     void killAll();
     int active() const;
+    // Whether a live tween moves this object.
+    bool isTweening(const QObject* target) const;
 
 private:
     void update(double now);

@@ -6,6 +6,7 @@
 #include <QMetaMethod>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QTouchEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,55 @@ double sceneScale(const QTransform& t) { return std::max(1e-3, std::hypot(t.m11(
 
 }  // namespace
 
+const QImage& FadedCopy::of(const QImage& img, double opacity)
+{
+    const int a = std::clamp(int(std::lround(opacity * 255)), 0, 255);
+    if (a == 255)
+        return img;
+    if (a != alpha_ || img.cacheKey() != source_) {
+        copy_ = img;
+        copy_.detach();
+        const int n = int(copy_.sizeInBytes());
+        uchar* bits = copy_.bits();
+        for (int i = 0; i < n; ++i)
+            bits[i] = uchar((bits[i] * a + 127) / 255);
+        alpha_ = a;
+        source_ = img.cacheKey();
+    }
+    return copy_;
+}
+
+namespace {
+
+// Draws a picture turned or scaled. Its transparent rim, sampled smoothly, already softens the
+// edges: antialiasing them as well would cost four times as much. A fading view's picture is
+// faded once beforehand, since Qt's turned drawing at an opacity is the slower path. Qt's raster
+// engine hands a fill of more than about a hundred spans to its helper threads, and waking them
+// costs more than filling a view-sized picture: the picture goes in bands of device lines under
+// that size.
+void drawTransformed(QPainter* p, const QRectF& target, const QImage& picture, bool smooth, FadedCopy& faded)
+{
+    constexpr int band = 64;
+    const QTransform w = p->worldTransform();
+    const QRect device = w.mapRect(target).toAlignedRect();
+    const QImage& img = faded.of(picture, p->opacity());
+    p->save();
+    p->setOpacity(1);
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    for (int y = device.top(); y <= device.bottom(); y += band) {
+        p->save();
+        p->resetTransform();
+        p->setClipRect(QRect(device.left(), y, device.width(), band), Qt::IntersectClip);
+        p->setWorldTransform(w);
+        p->drawImage(target, img);
+        p->restore();
+    }
+    p->restore();
+}
+
+}  // namespace
+
 View::View(const QString& name, QGraphicsItem* parent) : QGraphicsObject(parent)
 {
     setObjectName(name);
@@ -59,6 +109,8 @@ View::View(const QString& name, QGraphicsItem* parent) : QGraphicsObject(parent)
     // and only a change of its drawing, scale or turn draws it again.
     setCacheMode(DeviceCoordinateCache);
     setFlag(ItemSendsGeometryChanges, true);
+    if (const View* p = parentView(); p && (p->layer_ || p->inLayer_))
+        applyLayering(true);
 }
 
 View::~View() = default;
@@ -157,8 +209,8 @@ void View::applyTransform()
         t.rotate(rotY_, Qt::YAxis);
     t.scale(sx_, sy_);
     setTransform(t);
-    // A turning view would be drawn into its cache and then again from it at every frame.
-    setCacheMode(rot_ == 0 && rotY_ == 0 ? DeviceCoordinateCache : NoCache);
+    if (layer_ != (!inLayer_ && (rot_ != 0 || rotY_ != 0)))
+        applyLayering(inLayer_);
     if (View* p = parentView())
         p->invalidateGeometry();
 }
@@ -214,6 +266,11 @@ void View::fitWidth(double w)
 void View::invalidateGeometry()
 {
     boundsDirty_ = true;
+    if (layer_) {
+        prepareGeometryChange();
+        layerDirty_ = layerRectDirty_ = true;
+        update();
+    }
     if (shadowOn_ || !mouseChildren_) {
         shadowDirty_ = true;
         prepareGeometryChange();
@@ -249,6 +306,7 @@ void View::setTint(const QColor& c, double amount)
         for (QGraphicsItem* c2 : it->childItems())
             stack.push_back(c2);
     }
+    layerStale();
 }
 
 QColor View::tinted(const QColor& c) const
@@ -288,7 +346,12 @@ void View::clearShadow()
     setShadow(none);
 }
 
-QRectF View::paintedRect() const { return shadowOn_ || !mouseChildren_ ? localBounds() : contentRect(); }
+QRectF View::paintedRect() const
+{
+    if (layer_)
+        return layerBounds();
+    return shadowOn_ || !mouseChildren_ ? localBounds() : contentRect();
+}
 
 QRectF View::shadowMargins() const
 {
@@ -348,11 +411,7 @@ void View::paintShadow(QPainter* p)
     const QPointF offset = inv.map(devOffset) - inv.map(QPointF(0, 0));
     const QRectF target(rect.topLeft() - QPointF(margin / s, margin / s) + offset,
                         QSizeF(shadowCache_.width() / s, shadowCache_.height() / s));
-    // A blurred picture needs no smooth sampling, which costs the most when the view turns.
-    const bool smooth = p->testRenderHint(QPainter::SmoothPixmapTransform);
-    p->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p->drawImage(target, shadowCache_);
-    p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    drawTransformed(p, target, shadowCache_, false, shadowFaded_);
 }
 
 void View::setMask(View* mask)
@@ -415,14 +474,67 @@ QVariant View::itemChange(GraphicsItemChange change, const QVariant& value)
     if (change == ItemPositionHasChanged) {
         if (View* p = parentView())
             p->invalidateGeometry();
+    } else if (change == ItemOpacityHasChanged) {
+        if (View* p = parentView())
+            p->layerStale();  // a turned view's own fading is the painter's
+    } else if (change == ItemParentHasChanged) {
+        const View* p = parentView();
+        applyLayering(p && (p->layer_ || p->inLayer_));
     } else if (change == ItemChildRemovedChange || change == ItemChildAddedChange) {
         invalidateGeometry();
     }
     return QGraphicsObject::itemChange(change, value);
 }
 
+void View::setTakesTouch(bool on)
+{
+    touch_ = on;
+    touchIds_.clear();
+    setAcceptTouchEvents(on);
+}
+
+bool View::touchEvent(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (!touch_)
+            return false;
+        touchPoints(static_cast<QTouchEvent*>(e));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void View::touchPoints(QTouchEvent* e)
+{
+    e->accept();
+    if (e->type() == QEvent::TouchCancel) {
+        touchIds_.clear();
+        return;
+    }
+    QPointer<View> self(this);
+    for (const QEventPoint& p : e->points()) {
+        const bool inside = shape().contains(mapFromScene(p.scenePosition()));
+        if (p.state() == QEventPoint::Pressed && inside) {
+            touchIds_.push_back(p.id());
+        } else if (p.state() == QEventPoint::Released && std::erase(touchIds_, p.id()) && inside && isEnabled()) {
+            emit tapped(this);
+            if (!self)
+                return;
+        }
+    }
+}
+
 void View::mousePressEvent(QGraphicsSceneMouseEvent* e)
 {
+    if (touch_ && e->source() != Qt::MouseEventNotSynthesized) {
+        e->accept();  // the touch itself has been seen
+        return;
+    }
     if (!takesPresses() || e->button() != Qt::LeftButton) {
         e->ignore();
         return;
@@ -435,6 +547,8 @@ void View::mousePressEvent(QGraphicsSceneMouseEvent* e)
 
 void View::mouseReleaseEvent(QGraphicsSceneMouseEvent* e)
 {
+    if (touch_ && e->source() != Qt::MouseEventNotSynthesized)
+        return;
     QPointer<View> self(this);
     const bool inside = pressInside_ && shape().contains(e->pos());
     pressInside_ = false;
@@ -445,6 +559,8 @@ void View::mouseReleaseEvent(QGraphicsSceneMouseEvent* e)
 
 bool View::sceneEvent(QEvent* e)
 {
+    if (touchEvent(e))
+        return true;
     // The release ends the press first; a grab still held here was taken away.
     if (e->type() == QEvent::UngrabMouse && pressInside_) {
         pressInside_ = false;
@@ -464,6 +580,14 @@ QRectF View::boundingRect() const
         const QRectF m = shadowMargins();
         r.adjust(m.left(), m.top(), m.right() + std::abs(shadow_.distance), m.bottom() + std::abs(shadow_.distance));
     }
+    // Whole device pixels wide and high: Qt sizes a device cache by rounding both edges, so a
+    // fractional size would flip by a pixel as the view moves and redraw it at every flip.
+    if (scene() && rot_ == 0 && rotY_ == 0 && !r.isEmpty()) {
+        const QTransform t = sceneTransform();
+        const double sx = std::max(1e-3, std::hypot(t.m11(), t.m12())), sy = std::max(1e-3, std::hypot(t.m21(), t.m22()));
+        r.setWidth(std::ceil(r.width() * sx) / sx);
+        r.setHeight(std::ceil(r.height() * sy) / sy);
+    }
     return r;
 }
 
@@ -479,8 +603,14 @@ QPainterPath View::shape() const
 
 void View::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    if (inLayer_)
+        return;
     if (shadowOn_)
         paintShadow(p);
+    if (layer_) {
+        paintLayer(p);
+        return;
+    }
     if (mask_) {
         p->save();
         auto* m = qobject_cast<Shape*>(mask_.data());
@@ -493,7 +623,7 @@ void View::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     paintContent(p);
 }
 
-void View::renderTree(QPainter* p)
+void View::renderTree(QPainter* p, bool shadows)
 {
     if (mask_) {
         p->save();
@@ -513,9 +643,104 @@ void View::renderTree(QPainter* p)
         p->save();
         p->setWorldTransform(v->itemTransform(this) * base);
         p->setOpacity(baseOpacity * v->opacity());
-        v->renderTree(p);
+        if (shadows && v->shadowOn_)
+            v->paintShadow(p);
+        v->renderTree(p, shadows);
         p->restore();
     }
+}
+
+// -------------------------------------------------------------------------------------- layers
+
+void View::applyLayering(bool insideLayer)
+{
+    const bool layer = !insideLayer && (rot_ != 0 || rotY_ != 0);
+    if (layer != layer_) {
+        prepareGeometryChange();
+        layer_ = layer;
+        layerDirty_ = layerRectDirty_ = true;
+        if (!layer)
+            layerCache_ = QImage();
+    }
+    if (insideLayer != inLayer_) {
+        inLayer_ = insideLayer;
+        update();
+    }
+    const CacheMode mode = layer_ || inLayer_ ? NoCache : DeviceCoordinateCache;
+    if (cacheMode() != mode)
+        setCacheMode(mode);
+    for (View* c : childViews())
+        c->applyLayering(layer_ || inLayer_);
+}
+
+void View::layerStale()
+{
+    for (View* v = this; v; v = v->parentView()) {
+        if (v->layer_) {
+            v->layerDirty_ = true;
+            v->update();
+            return;
+        }
+    }
+}
+
+QRectF View::layerBounds() const
+{
+    if (!layerRectDirty_)
+        return layerRect_;
+    // The own drawing and every shown descendant with its shadow.
+    QRectF r = contentRect();
+    std::vector<const View*> stack{this};
+    while (!stack.empty()) {
+        const View* at = stack.back();
+        stack.pop_back();
+        for (View* c : at->childViews()) {
+            if (!c->isVisibleTo(this))
+                continue;
+            const QRectF b = c->mapRectToItem(this, c->boundingRect());
+            r = r.isNull() ? b : r.united(b);
+            stack.push_back(c);
+        }
+    }
+    layerRect_ = r;
+    layerRectDirty_ = false;
+    return r;
+}
+
+void View::paintLayer(QPainter* p)
+{
+    // The view's scale on the device without its turn.
+    bool invertible = false;
+    const QTransform own = transform().inverted(&invertible);
+    if (!invertible)
+        return;
+    const QTransform unturned = QTransform::fromScale(sx_, sy_) * own * p->worldTransform();
+    const double s = std::max({1e-3, std::hypot(unturned.m11(), unturned.m12()), std::hypot(unturned.m21(), unturned.m22())});
+    const QRectF r = layerBounds();
+    if (r.isEmpty())
+        return;
+    if (layerDirty_ || std::abs(s - layerScale_) > 1e-3 || layerCache_.isNull()) {
+        const QSize size(int(std::ceil(r.width() * s)) + 2, int(std::ceil(r.height() * s)) + 2);
+        if (size.width() > 8192 || size.height() > 8192) {
+            renderTree(p, true);  // too large a picture: drawn as it is, each frame
+            return;
+        }
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter ip(&img);
+            ip.setRenderHints(p->renderHints());
+            ip.translate(1, 1);
+            ip.scale(s, s);
+            ip.translate(-r.topLeft());
+            renderTree(&ip, true);
+        }
+        layerCache_ = img;
+        layerScale_ = s;
+        layerDirty_ = false;
+    }
+    drawTransformed(p, QRectF(r.topLeft() - QPointF(1 / s, 1 / s), QSizeF(layerCache_.width() / s, layerCache_.height() / s)),
+                    layerCache_, true, layerFaded_);
 }
 
 // --------------------------------------------------------------------------------------- Shape

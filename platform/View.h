@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QPointer>
 
+class QTouchEvent;
+
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -20,6 +22,18 @@ struct Shadow {
     double angle = 45;
     double distance = 3;
     bool visible() const { return alpha > 0 && (blur > 0 || distance > 0); }
+};
+
+// A picture with its alpha scaled, made again only when the picture or the alpha changes: a
+// turned picture drawn at full opacity takes the raster engine's faster path.
+class FadedCopy {
+public:
+    const QImage& of(const QImage& img, double opacity);
+
+private:
+    QImage copy_;
+    qint64 source_ = 0;
+    int alpha_ = -1;
 };
 
 // A node of the display tree: made by name in views/, with named children, numbered states
@@ -120,6 +134,11 @@ public:
     bool takesPresses() const;
     // Where, on the stage, the last press that this view took began.
     QPointF pressScenePos() const { return pressScenePos_; }
+    // On: touch points reach this view itself, and each one lifted inside it emits `tapped`,
+    // even while other fingers are down elsewhere; the mouse events the system makes up from
+    // a touch then press and click nothing, so that one tap counts once.
+    void setTakesTouch(bool on);
+    bool takesTouch() const { return touch_; }
 
     // Something this view or a child draws has changed (text, state, tint): the shadow and
     // the cached bounds are made again.
@@ -129,8 +148,9 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter* p, const QStyleOptionGraphicsItem* opt, QWidget* w) override;
 
-    // Paints this view's own drawing and its descendants' (no shadows) in its own units.
-    void renderTree(QPainter* p);
+    // Paints this view's own drawing and its descendants' in its own units; with `shadows` the
+    // descendants' shadows too (never its own).
+    void renderTree(QPainter* p, bool shadows = false);
 
 signals:
     void pressed(View* v);
@@ -139,6 +159,7 @@ signals:
     // The pointer grab that a press gave this view ended without a release (another grab,
     // a cancelled touch).
     void grabLost(View* v);
+    void tapped(View* v);
 
 protected:
     // The view's own drawing, in its own units.
@@ -146,17 +167,29 @@ protected:
     virtual void paintContent(QPainter*) {}
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // The turned view that draws this one (or this one itself) must draw its picture again.
+    void layerStale();
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
     bool sceneEvent(QEvent* e) override;
 
 private:
+    // Touch points for a view that takes them: true when the event was one.
+    bool touchEvent(QEvent* e);
+    void touchPoints(QTouchEvent* e);
+
     void applyTransform();
     void applyVisibility();
     void invalidateGeometry();
     QRectF shadowMargins() const;
     QRectF paintedRect() const;  // own drawing plus the children a shadow covers
     void paintShadow(QPainter* p);
+    // A turned view draws itself and its descendants from one picture made at its scale on the
+    // device: a turn is then one blit, where each descendant's device cache would be drawn
+    // again at every frame. The descendants draw nothing of their own meanwhile.
+    void applyLayering(bool insideLayer);
+    QRectF layerBounds() const;
+    void paintLayer(QPainter* p);
 
     int state_ = 1;
     int stateCount_ = 1;
@@ -173,12 +206,22 @@ private:
     bool shadowDirty_ = true;
     mutable QRectF boundsCache_;
     mutable bool boundsDirty_ = true;
+    bool layer_ = false;    // turned: draws its subtree from layerCache_
+    bool inLayer_ = false;  // a turned ancestor draws this view
+    QImage layerCache_;
+    FadedCopy layerFaded_, shadowFaded_;
+    double layerScale_ = 0;
+    bool layerDirty_ = true;
+    mutable QRectF layerRect_;
+    mutable bool layerRectDirty_ = true;
     QPointer<View> mask_;
     QPointer<View> maskFor_;  // the view this one masks
     bool hand_ = false, mouseChildren_ = true, mouseOn_ = true, catches_ = false;
     double hitMargin_ = 0;
     bool pressInside_ = false;
     QPointF pressScenePos_;
+    bool touch_ = false;
+    std::vector<int> touchIds_;  // the points pressed inside, still down
 };
 
 // A vector drawing: filled and stroked paths in the view's own units.
@@ -221,7 +264,12 @@ class Picture : public View {
 public:
     explicit Picture(const QImage& img = {}, const QString& name = {}, QGraphicsItem* parent = nullptr);
     void setImage(const QImage& img);
-    void setSmooth(bool on) { smooth_ = on; update(); }
+    void setSmooth(bool on)
+    {
+        smooth_ = on;
+        update();
+        layerStale();
+    }
     const QImage& image() const { return img_; }
 
 protected:

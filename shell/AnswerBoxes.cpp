@@ -20,11 +20,23 @@ AnswerBoxes::AnswerBoxes(ScenePrincipale& scene, std::function<void(View*)> adop
 
 AnswerBoxes::~AnswerBoxes() { teardown(); }
 
+const AnswerBoxes::Kind& AnswerBoxes::kindOf(const View* box) const
+{
+    if (setup_.firstKind && !boxes_.isEmpty() && boxes_.first() == box)
+        return *setup_.firstKind;
+    return setup_.kind;
+}
+
+bool AnswerBoxes::unfilled(const QString& text) const
+{
+    return setup_.unfilled ? setup_.unfilled(text) : text == emptyText;
+}
+
 TextField* AnswerBoxes::field(View* box, const QString& name) const
 {
     if (!box)
         return nullptr;
-    if (setup_.kind.labels.contains(name))
+    if (kindOf(box).labels.contains(name))
         return box->childAs<TextField>(QStringLiteral("passage.") + name);
     return box->childAs<TextField>(name);
 }
@@ -43,6 +55,7 @@ void AnswerBoxes::begin(View* first, const Setup& setup)
     setup_ = setup;
     const double W = scene.largeurScene, H = scene.hauteurScene;
     scene.textCible = nullptr;  // no previous target to leave
+    scene.shape = nullptr;      // the last row's panel went with its question
 
     auto* row = new View(QStringLiteral("affichage"));
     row->setAlpha(0);
@@ -50,7 +63,7 @@ void AnswerBoxes::begin(View* first, const Setup& setup)
     scene.affichage = row;
     first->setObjectName(QStringLiteral("boite1"));
     row->add(first);
-    View* box = makeBox(0);
+    View* box = makeBox(0, setup.firstKind.value_or(setup.kind));
     box->setPos(first->x() + first->width(), 0);
     boxes_ << box;
     arm(box);
@@ -87,10 +100,12 @@ void AnswerBoxes::begin(View* first, const Setup& setup)
     line->setPos(W / 2 - line->width() / 2, midY - line->height() / 2);
 }
 
-View* AnswerBoxes::makeBox(int index)
+View* AnswerBoxes::makeBox(int index, const Kind& kind)
 {
-    View* box = makeView(setup_.kind.view);
+    View* box = makeView(kind.view);
     box->setObjectName(QStringLiteral("boite%1").arg(index + 2));
+    for (auto it = kind.properties.begin(); it != kind.properties.end(); ++it)
+        box->setProperty(it.key().toUtf8().constData(), it.value());
     scene.affichage->add(box);
     return box;
 }
@@ -146,15 +161,16 @@ void AnswerBoxes::unpark(View* button)
 {
     if (!button)
         return;
-    button->setX(setup_.kind.buttonX);
+    button->setX(kindOf(boxOf(button)).buttonX);
     button->setEnabled(true);
     button->setAlpha(1);
 }
 
 void AnswerBoxes::arm(View* box)
 {
+    const Kind& kind = kindOf(box);
     auto& links = links_[box];
-    for (const QString& name : setup_.kind.fields) {
+    for (const QString& name : kind.fields) {
         TextField* t = field(box, name);
         if (!t)
             continue;
@@ -184,11 +200,11 @@ void AnswerBoxes::arm(View* box)
         park(plus, true);
         park(moins, true);
     }
-    if (!setup_.kind.labels.isEmpty()) {
+    if (!kind.labels.isEmpty()) {
         if (View* passage = box->child(u"passage"))
-            passage->setX(setup_.kind.passageX);
+            passage->setX(kind.passageX);
         QList<TextField*> labels;
-        for (const QString& name : setup_.kind.labels)
+        for (const QString& name : kind.labels)
             if (TextField* l = field(box, name)) {
                 l->setHandCursor(true);
                 links << connect(l, &View::pressed, this, [this, l] { selectLabel(l); });
@@ -199,13 +215,13 @@ void AnswerBoxes::arm(View* box)
             frames_[box] = scene.clock().onFrame(this, [this, box] { syncLabels(box); });
     }
     clicPassage_ = false;
-    select(field(box, setup_.kind.fields.value(0)));
+    select(field(box, kind.fields.value(0)));
 }
 
 void AnswerBoxes::syncLabels(View* box)
 {
-    TextField* first = field(box, setup_.kind.labels.value(0));
-    TextField* second = field(box, setup_.kind.labels.value(1));
+    TextField* first = field(box, kindOf(box).labels.value(0));
+    TextField* second = field(box, kindOf(box).labels.value(1));
     if (!first || !second)
         return;
     const bool fromFirst = scene.textCible && scene.textCible->name() == first->name();
@@ -226,8 +242,9 @@ void AnswerBoxes::unhook(View* box)
 bool AnswerBoxes::rechercheChampVide() const
 {
     for (const auto& box : boxes_) {
-        for (const QString& name : setup_.kind.fields + setup_.kind.labels)
-            if (text(box, name) == emptyText)
+        const Kind& kind = kindOf(box);
+        for (const QString& name : kind.fields + kind.labels)
+            if (unfilled(text(box, name)))
                 return true;
     }
     return false;
@@ -236,7 +253,7 @@ bool AnswerBoxes::rechercheChampVide() const
 void AnswerBoxes::addBox()
 {
     if (rechercheChampVide()) {
-        setAlert(QStringLiteral("Complète les champs avant d'ajouter une autre étape ! "));
+        setAlert(setup_.addRefusal);
         return;
     }
     if (setup_.stepRule)
@@ -247,7 +264,7 @@ void AnswerBoxes::addBox()
     View* previous = boxes_.last();
     park(previous->child(u"btPlus"), false);
     park(previous->child(u"btMoins"), false);
-    View* box = makeBox(int(boxes_.size()));
+    View* box = makeBox(int(boxes_.size()), setup_.kind);
     box->setPos(previous->x() + previous->width(), boxes_.first()->y());
     boxes_ << box;
     arm(box);
@@ -258,17 +275,20 @@ void AnswerBoxes::deleteBox()
 {
     if (boxes_.size() < 2)
         return;
-    View* last = boxes_.takeLast();
-    unhook(last);
-    // A target inside the box that goes is never touched again.
+    View* last = boxes_.last();
+    // A target inside the box that goes is never touched again (asked while the box is
+    // still in the row, so that it is found).
     if (scene.textCible && boxOf(scene.textCible) == last)
         scene.textCible = nullptr;
+    boxes_.removeLast();
+    unhook(last);
     scene.remove(last);
     View* box = boxes_.last();
     unpark(box->child(u"btPlus"));
     if (boxes_.size() > 1)
         unpark(box->child(u"btMoins"));
-    select(field(box, setup_.kind.fields.value(0)));
+    const Kind& kind = kindOf(box);
+    select(field(box, kind.reselect.isEmpty() ? kind.fields.value(0) : kind.reselect));
     centre();
 }
 
@@ -295,7 +315,7 @@ void AnswerBoxes::highlight(TextField* t, bool on)
 
 void AnswerBoxes::highlightLabels(View* box, bool on)
 {
-    for (const QString& name : setup_.kind.labels)
+    for (const QString& name : kindOf(box).labels)
         if (TextField* l = field(box, name))
             scene.tweens().to(l, tintSeconds).tint(on ? labelTarget : Palette::white);
 }
@@ -305,7 +325,7 @@ void AnswerBoxes::unhighlightTarget()
     TextField* t = scene.textCible;
     if (!t || t->text().isEmpty())
         return;
-    if (setup_.kind.labels.contains(t->name())) {
+    if (kindOf(boxOf(t)).labels.contains(t->name())) {
         // What was typed since the last frame reaches the other label before the target moves.
         if (View* box = boxOf(t)) {
             syncLabels(box);

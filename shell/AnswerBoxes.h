@@ -10,7 +10,10 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <QVariantMap>
+
 #include <functional>
+#include <optional>
 
 class ScenePrincipale;
 class TextField;
@@ -32,6 +35,10 @@ public:
         QStringList labels;
         double buttonX = 0;
         double passageX = 0;
+        // The field selected when the box becomes the last again (the first field if none).
+        QString reselect = {};
+        // Set on each box of the kind as it is made.
+        QVariantMap properties = {};
     };
     struct Setup {
         Kind kind;
@@ -43,6 +50,11 @@ public:
         int maxChar = 4;
         // The refusal of a further step after the last box, or nothing.
         std::function<QString()> stepRule;
+        // The first answer box's own kind, when it differs from the boxes added after it.
+        std::optional<Kind> firstKind = {};
+        QString addRefusal = QStringLiteral("Complète les champs avant d'ajouter une autre étape ! ");
+        // What counts as a field not yet filled (by default the empty text alone).
+        std::function<bool(const QString&)> unfilled = {};
     };
     static constexpr double parkedX = 100;
     static constexpr double alertMs = 2000;
@@ -93,9 +105,11 @@ private:
     void showLine(const QString& text, const QColor& colour);
     void endAlert();
     void centre();
-    View* makeBox(int index);
+    View* makeBox(int index, const Kind& kind);
     View* boxOf(const View* child) const;
     bool offersPlus(int count) const;
+    const Kind& kindOf(const View* box) const;
+    bool unfilled(const QString& text) const;
 
     ScenePrincipale& scene;
     std::function<void(View*)> adopt_;

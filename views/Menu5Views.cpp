@@ -1,8 +1,11 @@
+#include "views/BoxKit.h"
 #include "views/Builders.h"
 #include "views/PanelKit.h"
 #include "views/ViewFactory.h"
 
 namespace {
+
+using namespace BoxKit;
 
 // --------------------------------------------------------------------------- the panel
 
@@ -141,66 +144,6 @@ View* infos51()
 
 // ------------------------------------------------------------------------------ the boxes
 
-// Every box is 200 high from its top, its fractions' bars at mid-height.
-constexpr double boxH = 200;
-constexpr double midY = boxH / 2;
-const QSizeF fieldSize(100, 64);
-const QColor fieldFrame{0xDA, 0xD8, 0xE3};
-
-TextField* sign(View* v, const QString& name, const QString& text, double x, double y, double w = 40, double px = 44)
-{
-    auto* t = v->add(Kit::label(name, text, px, Palette::band, QSizeF(w, fieldSize.height())));
-    t->setPos(x, y);
-    return t;
-}
-
-void bar(View* v, const QString& name, double x, double w)
-{
-    v->add(new Shape(name))->addRoundedRect(QRectF(x, midY - 3, w, 6), 3, Palette::band);
-}
-
-// An answer field over its background "fond_" + its name.
-void boxField(View* v, const QString& name, const QPointF& at, const QSizeF& size = fieldSize)
-{
-    // A frame that no tint reaches, so that the target's white background still shows its edge.
-    v->add(new Shape(QStringLiteral("cadre_") + name))
-        ->addRoundedRect(QRectF(at - QPointF(2, 2), size + QSizeF(4, 4)), 18, {}, fieldFrame, 2);
-    auto* fond = v->add(Kit::card(QStringLiteral("fond_") + name, size, Palette::white, 16));
-    fond->setAlpha(0.4);
-    fond->setTint(Palette::grey);
-    fond->setPos(at);
-    auto* t = v->add(Kit::label(name, QStringLiteral("..."), 40, Palette::band, size));
-    t->setPos(at);
-    t->setHitMargin(6);
-}
-
-// The box's card, with its plus and minus buttons under it: parked at x 100 they hide.
-View* boxBase(double cardRight, double buttonX)
-{
-    auto* v = new View;
-    const double d = 52;
-    v->add(Kit::roundButton(QStringLiteral("btPlus"), d, Palette::green, [](Shape& s, double dd) {
-        QPainterPath p;
-        p.moveTo(dd * 0.28, dd / 2);
-        p.lineTo(dd * 0.72, dd / 2);
-        p.moveTo(dd / 2, dd * 0.28);
-        p.lineTo(dd / 2, dd * 0.72);
-        s.addPath(Kit::stroked(p, dd * 0.12), Palette::white);
-    }))->setPos(buttonX, midY - d - 6);
-    v->add(Kit::roundButton(QStringLiteral("btMoins"), d, Palette::red, [](Shape& s, double dd) {
-        QPainterPath p;
-        p.moveTo(dd * 0.28, dd / 2);
-        p.lineTo(dd * 0.72, dd / 2);
-        s.addPath(Kit::stroked(p, dd * 0.12), Palette::white);
-    }))->setPos(buttonX, midY + 6);
-    auto* card = v->add(Kit::card(QStringLiteral("fond"), QSizeF(cardRight - 4, boxH - 16), Palette::white, 22));
-    card->setPos(4, 8);
-    return v;
-}
-
-const double topY = midY - 8 - fieldSize.height();
-const double lowY = midY + 8;
-
 View* bm1()
 {
     View* v = boxBase(490, 498);
@@ -254,15 +197,7 @@ View* bm2()
     return v;
 }
 
-View* bm3()
-{
-    View* v = boxBase(184, 190);
-    sign(v, QStringLiteral("egal"), QStringLiteral("="), 10, midY - fieldSize.height() / 2);
-    boxField(v, QStringLiteral("num"), {66, topY}, QSizeF(108, 64));
-    bar(v, QStringLiteral("barre"), 64, 112);
-    boxField(v, QStringLiteral("deno"), {66, lowY}, QSizeF(108, 64));
-    return v;
-}
+View* bm3() { return oneFractionBox(108, 190); }
 
 // The fraction to simplify: `num` over `barre` over `deno`, the bar's left end at x 0.
 View* boite1()
@@ -277,16 +212,6 @@ View* boite1()
 }
 
 // ------------------------------------------------------------------------ the correction
-
-// A fraction for the correction, its bar at y 0.
-View* solutionFraction(const QString& name)
-{
-    auto* f = new View(name);
-    f->add(Kit::label(QStringLiteral("num"), QString(), 44, Palette::band))->setPos(0, -60);
-    f->add(new Shape(QStringLiteral("barre")))->addRoundedRect(QRectF(0, -2.5, 80, 5), 2.5, Palette::band);
-    f->add(Kit::label(QStringLiteral("deno"), QString(), 44, Palette::band))->setPos(0, 6);
-    return f;
-}
 
 View* product(const QString& name)
 {

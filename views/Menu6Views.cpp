@@ -253,6 +253,22 @@ View* kindToggle(const QString& name, const QString& caption)
     return t;
 }
 
+// The validate button in its group `validation`, under the cover `noValide` that stands over
+// it, saying why, while nothing can start.
+void validationGroup(View* v, const QString& why)
+{
+    View* valider = v->child(u"btValider");
+    auto* validation = v->add(new View(QStringLiteral("validation")));
+    const QPointF at = valider->pos();
+    validation->add(valider)->setPos(at);
+    const QRectF button = valider->mapRectToParent(valider->localBounds());
+    const QSizeF cover(560, button.height());
+    // Drawn by itself, so that a press on it stops there.
+    auto* noValide = validation->add(Kit::card(QStringLiteral("noValide"), cover, Palette::grey, cover.height() / 2));
+    noValide->add(Kit::label(QStringLiteral("val"), why, 28, Palette::white, cover));
+    noValide->setPos(button.center().x() - cover.width() / 2, button.top());
+}
+
 View* menu61()
 {
     QRectF content;
@@ -268,18 +284,7 @@ View* menu61()
     v->add(kindToggle(QStringLiteral("bt02"), QStringLiteral("Questions de nombres")))
         ->setPos(x, content.center().y() + 14);
 
-    // The validate button and the cover that stands over it while no kind is chosen.
-    View* valider = v->child(u"btValider");
-    auto* validation = v->add(new View(QStringLiteral("validation")));
-    const QPointF at = valider->pos();
-    validation->add(valider)->setPos(at);
-    const QRectF button = valider->mapRectToParent(valider->localBounds());
-    const QSizeF cover(560, button.height());
-    // Drawn by itself, so that a press on it stops there.
-    auto* noValide = validation->add(Kit::card(QStringLiteral("noValide"), cover, Palette::grey, cover.height() / 2));
-    noValide->add(Kit::label(QStringLiteral("val"), QStringLiteral("Choisis au moins une sorte de questions"), 28,
-                             Palette::white, cover));
-    noValide->setPos(button.center().x() - cover.width() / 2, button.top());
+    validationGroup(v, QStringLiteral("Choisis au moins une sorte de questions"));
     return v;
 }
 
@@ -363,6 +368,92 @@ View* exo61()
     return v;
 }
 
+
+// ----------------------------------------------------------------------------- exercise 63
+
+// The kinds of denominators, one row each: its button `bt<k>`, its label `l<k>` and its mark
+// `f<k>`; the cursor `bt` stands on the chosen kind's mark (kind 1 as drawn).
+View* optionDeno(double width)
+{
+    auto* o = new View(QStringLiteral("optionDeno"));
+    o->add(Kit::label(QStringLiteral("titre"), QStringLiteral("Dénominateurs"), 28, Palette::band, QSizeF(width, 40),
+                      Qt::AlignLeft | Qt::AlignVCenter));
+    const QStringList texts = {QStringLiteral("10, 100, 1 000 (identiques)"), QStringLiteral("10, 100, 1 000 (au hasard)"),
+                               QStringLiteral("Identiques"), QStringLiteral("Multiples"), QStringLiteral("Quelconques")};
+    const double rowH = 58, gap = 8, mark = 18;
+    for (int k = 1; k <= 5; ++k) {
+        const double y = 48 + (k - 1) * (rowH + gap);
+        o->add(Kit::card(QStringLiteral("bt%1").arg(k), QSizeF(width, rowH), Palette::light, rowH / 2))->setPos(0, y);
+        auto* f = o->add(new Shape(QStringLiteral("f%1").arg(k)));
+        f->addEllipse(QRectF(-mark / 2, -mark / 2, mark, mark), {}, Palette::grey, 3);
+        f->setPos(rowH / 2, y + rowH / 2);
+        auto* l = o->add(Kit::label(QStringLiteral("l%1").arg(k), texts[k - 1], 28, Palette::white,
+                                    QSizeF(width - rowH - 12, rowH), Qt::AlignLeft | Qt::AlignVCenter));
+        l->setPos(rowH, y);
+        l->setTint(k == 1 ? Palette::fieldRight : Palette::band);
+        l->setMouseEnabled(false);
+    }
+    auto* cursor = o->add(new Shape(QStringLiteral("bt")));
+    cursor->addEllipse(QRectF(-13, -13, 26, 26), Palette::fieldRight);
+    cursor->setPos(o->child(u"f1")->pos());
+    cursor->setMouseEnabled(false);
+    return o;
+}
+
+View* menu63()
+{
+    QRectF c;
+    View* v = Kit::configPanel(QSizeF(1200, 860),
+                               QStringLiteral("Additionne et soustrais des fractions, au besoin en les réduisant au même "
+                                              "dénominateur."),
+                               &c);
+    const double left = c.left() + 250;
+    View* questions = v->add(Kit::questionBox());
+    questions->setPos(left, c.top() + 70);
+    const double toggleK = 0.9;
+    for (int i = 0; i < 2; ++i) {
+        View* t = v->add(kindToggle(QStringLiteral("bt0%1").arg(i + 1),
+                                    i == 0 ? QStringLiteral("Additions") : QStringLiteral("Soustractions")));
+        t->setScaleXY(toggleK);
+        t->setPos(left - t->width() / 2, c.top() + 170 + i * 104);
+    }
+    const double rightX = c.center().x() + 30;
+    v->add(optionDeno(c.right() - rightX))->setPos(rightX, c.top());
+
+    const QStringList texts = {QStringLiteral("Fraction irréductible"), QStringLiteral("Nombres relatifs"),
+                               QStringLiteral("Détail des étapes")};
+    const double third = c.width() / 3, sliderY = c.top() + 470;
+    for (int i = 0; i < 3; ++i) {
+        const double x0 = c.left() + i * third;
+        v->add(Kit::slider(QStringLiteral("btradio0%1").arg(i + 1)))->setPos(x0 + 52, sliderY);
+        v->add(Kit::label(QStringLiteral("legende%1").arg(i + 1), texts[i], 28, Palette::band, QSizeF(third - 118, 50),
+                          Qt::AlignLeft | Qt::AlignVCenter))
+            ->setPos(x0 + 112, sliderY - 25);
+    }
+    validationGroup(v, QStringLiteral("Choisis au moins une opération"));
+    return v;
+}
+
+View* infos63()
+{
+    return Kit::settingsInfoBar(QSizeF(640, 300), [](View& param, const QRectF& free) {
+        const QStringList captions = {QStringLiteral("Opérations :"), QStringLiteral("Dénominateurs :"),
+                                      QStringLiteral("Fraction irréductible :"), QStringLiteral("Nombres relatifs :")};
+        const double line = 54, capW = 290;
+        for (int i = 0; i < 4; ++i) {
+            const double y = free.top() + i * line;
+            param.add(Kit::label(QStringLiteral("lib%1").arg(i + 1), captions[i], 24, Palette::grey, QSizeF(capW, line),
+                                 Qt::AlignLeft | Qt::AlignVCenter),
+                      {2})
+                ->setPos(free.left(), y);
+            param.add(Kit::label(QStringLiteral("str%1").arg(i + 1), QString(), 28, Palette::band,
+                                 QSizeF(free.width() - capW, line), Qt::AlignLeft | Qt::AlignVCenter),
+                      {2})
+                ->setPos(free.left() + capW, y);
+        }
+    });
+}
+
 }  // namespace
 
 void registerMenu6Views(ViewFactory& f)
@@ -371,4 +462,6 @@ void registerMenu6Views(ViewFactory& f)
     f.add(QStringLiteral("Exo61"), exo61);
     f.add(QStringLiteral("Menu62"), menu62);
     f.add(QStringLiteral("Exo62"), exo62);
+    f.add(QStringLiteral("Menu63"), menu63);
+    f.add(QStringLiteral("Infos63"), infos63);
 }

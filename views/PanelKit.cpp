@@ -12,9 +12,9 @@ View* configPanel(const QSizeF& size, const QString& description, QRectF* conten
 
     const double pad = 48;
     auto* line = v->add(label(QStringLiteral("description"), description, 30, Palette::band,
-                              QSizeF(size.width() - 2 * pad - 120, 110)));
+                              QSizeF(size.width() - 2 * pad - 180, 110)));
     line->setWordWrap(true);
-    line->setPos(topLeft + QPointF(pad + 60, pad - 10));  // centred, clear of the close button
+    line->setPos(topLeft + QPointF(pad + 90, pad - 10));  // centred, clear of the close button
 
     const double d = 84;
     auto* close = v->add(roundButton(QStringLiteral("btClose"), d, Palette::red,

@@ -230,6 +230,7 @@ void registerServiceViews(ViewFactory& f)
     f.add(QStringLiteral("Infos22"), infos22);
     f.add(QStringLiteral("Infos61"), infos61);
     f.add(QStringLiteral("Infos73"), infos22);
+    f.add(QStringLiteral("Infos32"), infos22);
     f.add(QStringLiteral("FinExo"), finExo);
     f.add(QStringLiteral("BtQuit"), btQuit);
     f.add(QStringLiteral("ConfirmQuit"), confirmQuit);

@@ -20,9 +20,14 @@ ViewFactory::ViewFactory()
     registerMenu2Views(*this);
     registerMenu5Views(*this);
     registerMenu6Views(*this);
+    registerOperationViews(*this);
     registerMazeViews(*this);
     registerMenu4LineViews(*this);
     registerMenu5TileViews(*this);
+    registerMenu4FrameViews(*this);
+    registerShuttleViews(*this);
+    registerPizzaViews(*this);
+    registerSlidingGameViews(*this);
 }
 
 View* ViewFactory::make(const QString& name) const

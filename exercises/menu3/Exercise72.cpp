@@ -45,38 +45,14 @@ const TableToggleFlow::Row& Exercise72::row() const
     return r;
 }
 
-void Exercise72::choixFractions72()
-{
-    questions_ = decomposition::choixFractions(scene.random(), recupDenos(), int(scene.nbQuestions));
-    QVariantList records;
-    for (const auto& q : questions_)
-        records << QStringLiteral("%1/%2").arg(q.n).arg(q.d);
-    storeQuestionList(records);
-}
-
-const decomposition::Question& Exercise72::current() const { return questions_[size_t(scene.numQuestion - 1)]; }
-
 View* Exercise72::makeActivity() { return makeView(QStringLiteral("Exo72")); }
 
 int Exercise72::fieldLimit(int index) const { return index == 0 ? 2 : ex72::fractionLimit(current().d); }
 
 void Exercise72::setQuestion72()
 {
-    const auto& q = current();
-    scene.activite->gotoState(ex72::stateFor(q.d));
-    decomposition::showFraction(work(u"frac"), grouped(q.n), grouped(q.d));
+    scene.activite->gotoState(ex72::stateFor(current().d));
+    DecompositionFlow::askQuestion();
 }
 
-KeypadToggleFlow::Verdict Exercise72::judge(const QStringList& typed)
-{
-    const auto v = decomposition::judge(current(), typed, ex72::rules());
-    return {v.right, v.message, v.fieldRight};
-}
-
-void Exercise72::writeCorrection(View& correction)
-{
-    const auto c = decomposition::correction(current());
-    for (size_t i = 0; i < c.size(); ++i)
-        if (auto* t = correction.childAs<TextField>(QStringLiteral("c%1").arg(i + 1)))
-            t->setText(i == 2 ? QString::number(c[i]) : grouped(c[i]));
-}
+QString Exercise72::shown(std::int64_t value) const { return grouped(value); }

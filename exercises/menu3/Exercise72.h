@@ -1,7 +1,6 @@
 #pragma once
 
 #include "exercises/shared/Decomposition.h"
-#include "exercises/shared/TableToggleFlow.h"
 
 // Exercise 72, "Décomposition d'une fraction décimale": n/d over a power of ten written as
 // q + r/d, the integer in t1, the fraction part in t2 over t3.
@@ -20,29 +19,22 @@ int fractionLimit(int d);
 
 }  // namespace ex72
 
-class Exercise72 : public KeypadToggleFlow {
+class Exercise72 : public DecompositionFlow {
     Q_OBJECT
 public:
-    using KeypadToggleFlow::KeypadToggleFlow;
-
-    const std::vector<decomposition::Question>& questions() const { return questions_; }
-    const decomposition::Question& current() const;
+    using DecompositionFlow::DecompositionFlow;
 
 protected:
     QString panelName() const override { return QStringLiteral("Menu72"); }
     QString infosName() const override { return QStringLiteral("Infos22"); }
     const Row& row() const override;
-    void prepareQuestions() override { choixFractions72(); }
     View* makeActivity() override;
     int answerLimit() const override { return 2; }
     int fieldLimit(int index) const override;
     void askQuestion() override { setQuestion72(); }
-    Verdict judge(const QStringList& typed) override;
-    void writeCorrection(View& correction) override;
+    const decomposition::Rules& rules() const override { return ex72::rules(); }
+    QString shown(std::int64_t value) const override;
 
 private:
-    void choixFractions72();
     void setQuestion72();
-
-    std::vector<decomposition::Question> questions_;
 };

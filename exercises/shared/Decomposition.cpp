@@ -1,8 +1,8 @@
 #include "exercises/shared/Decomposition.h"
 
 #include "com/Toolkit/Toolkit.h"
-#include "exercises/shared/TableToggleFlow.h"
 #include "platform/TextField.h"
+#include "shell/ScenePrincipale.h"
 
 #include <algorithm>
 
@@ -77,3 +77,31 @@ void showFraction(View* frac, const QString& num, const QString& deno)
 }
 
 }  // namespace decomposition
+
+const decomposition::Question& DecompositionFlow::current() const { return questions_[size_t(scene.numQuestion - 1)]; }
+
+void DecompositionFlow::prepareQuestions()
+{
+    questions_ = decomposition::choixFractions(scene.random(), recupDenos(), int(scene.nbQuestions));
+    storeQuestionList(tabletoggle::fractionRecords(questions_));
+}
+
+void DecompositionFlow::askQuestion()
+{
+    const auto& q = current();
+    decomposition::showFraction(work(u"frac"), shown(q.n), shown(q.d));
+}
+
+KeypadToggleFlow::Verdict DecompositionFlow::judge(const QStringList& typed)
+{
+    const auto v = decomposition::judge(current(), typed, rules());
+    return {v.right, v.message, v.fieldRight};
+}
+
+void DecompositionFlow::writeCorrection(View& correction)
+{
+    const auto c = decomposition::correction(current());
+    for (size_t i = 0; i < c.size(); ++i)
+        if (auto* t = correction.childAs<TextField>(QStringLiteral("c%1").arg(i + 1)))
+            t->setText(shown(c[i]));
+}

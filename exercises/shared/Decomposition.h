@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/shared/TableToggleFlow.h"
 #include "platform/Random.h"
 
 #include <QString>
@@ -56,3 +57,27 @@ std::array<std::int64_t, 14> correction(const Question& question);
 void showFraction(View* frac, const QString& num, const QString& deno);
 
 }  // namespace decomposition
+
+// The table-toggle flow of a decomposition exercise: n/d in `frac`, the answer q + r/d typed
+// in t1, t2 and t3, the worked correction in c1 to c14.
+class DecompositionFlow : public KeypadToggleFlow {
+    Q_OBJECT
+public:
+    using KeypadToggleFlow::KeypadToggleFlow;
+
+    const std::vector<decomposition::Question>& questions() const { return questions_; }
+    const decomposition::Question& current() const;
+
+protected:
+    virtual const decomposition::Rules& rules() const = 0;
+    // How the question's and the correction's numbers are written.
+    virtual QString shown(std::int64_t value) const { return QString::number(value); }
+
+    void prepareQuestions() override;
+    void askQuestion() override;
+    Verdict judge(const QStringList& typed) override;
+    void writeCorrection(View& correction) override;
+
+private:
+    std::vector<decomposition::Question> questions_;
+};

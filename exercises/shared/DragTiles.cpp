@@ -59,11 +59,12 @@ void DragTiles::dragCopy(int source)
         return;
     View* copy = sources_[source].makeCopy(source);
     area_->addChildView(copy);
-    copy->setPos(area_->mapFromItem(from, QPointF()));
+    // Centred on the press, it keeps that place under the pointer.
+    copy->setPos(area_->mapFromScene(from->pressScenePos()));
     copy->setZValue(++topZ_);
     copy_ = copy;
     copySource_ = source;
-    drag_.beginFrom(from, copy, bounds_);
+    drag_.begin(copy, bounds_, from);
 }
 
 void DragTiles::dropCopy(int source, View* copy)

@@ -44,6 +44,15 @@ int cycled(const std::vector<int>& chosen, int i);
 QString recupDenoString(const std::vector<int>& flags, const QStringList& texts);
 // The flags as they travel in `options` ([0, flags, 10]).
 std::vector<int> flagsOf(const QVariantList& options);
+// Questions of a numerator n and a denominator d as `fraction` records them: "n/d".
+template <typename Question>
+QVariantList fractionRecords(const std::vector<Question>& questions)
+{
+    QVariantList out;
+    for (const auto& q : questions)
+        out << QStringLiteral("%1/%2").arg(q.n).arg(q.d);
+    return out;
+}
 
 }  // namespace tabletoggle
 

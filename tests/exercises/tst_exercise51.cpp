@@ -3,6 +3,7 @@
 #include "shell/ResultCodeWindow.h"
 #include "support/Driver.h"
 #include "support/Scenario.h"
+#include "support/FieldColours.h"
 #include "views/Palette.h"
 
 #include <QTest>
@@ -370,15 +371,7 @@ void TestExercise51::check()
     const ex51::Verdict v = ex51::verif51(presentation, q, boxesOf(boxes), fully);
     QCOMPARE(v.right, right);
     QCOMPARE(v.message, message);
-    QStringList reds;
-    for (size_t b = 0; b < v.fields.size(); ++b)
-        for (const auto& [name, ok] : v.fields[b])
-            if (!ok)
-                reds << QStringLiteral("%1:%2").arg(b).arg(name);
-    std::sort(reds.begin(), reds.end());
-    QStringList expected = red.split(u' ', Qt::SkipEmptyParts);
-    std::sort(expected.begin(), expected.end());
-    QCOMPARE(reds, expected);
+    QCOMPARE(redFields(v.fields), redFields(red));
     // Every field of every box gets a colour.
     for (const auto& box : v.fields)
         QCOMPARE(int(box.size()), presentation == 1 ? 6 : 2);

@@ -29,6 +29,10 @@ void TestMonkey::restlessPupil_data()
     QTest::newRow("exercise 51, 21:9") << QSize(2560, 1080) << quint32(7) << 25;
     QTest::newRow("exercise 31, 16:10") << QSize(1280, 800) << quint32(31) << 15;
     QTest::newRow("exercise 33, 4:3") << QSize(1024, 768) << quint32(33) << 17;
+    QTest::newRow("pizza duel, 16:10") << QSize(1280, 800) << quint32(8) << 6;
+    QTest::newRow("pizza duel, 21:9") << QSize(2560, 1080) << quint32(9) << 6;
+    QTest::newRow("shuttles, 4:3") << QSize(1024, 768) << quint32(6) << 7;
+    QTest::newRow("shuttles, 21:9") << QSize(2560, 1080) << quint32(7) << 7;
 }
 
 void TestMonkey::restlessPupil()

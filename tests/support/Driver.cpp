@@ -1,5 +1,6 @@
 #include "support/Driver.h"
 
+#include "platform/StageWindow.h"
 #include "shell/ScreenTable.h"
 
 #include <QApplication>
@@ -16,11 +17,9 @@ Driver::Driver(Options o)
       scene(*scenePtr)
 {
     view.setScene(&scene.stage);
-    view.setFrameShape(QFrame::NoFrame);
-    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     view.setFixedSize(o.stage);
+    StageWindow::prepare(view);  // paints as the window does
     view.setSceneRect(QRectF(QPointF(0, 0), QSizeF(o.stage)));
     view.show();
     // Keys reach the stage only through the active window.
@@ -130,6 +129,63 @@ bool Driver::tap(const QString& path)
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return reached;
+}
+
+// Touch events go straight to the stage, as the view passes them on in stage coordinates: the
+// offscreen screen may be smaller than the stage, and the window system would drop them.
+void Driver::sendTouch(int id, QEventPoint::State state, const QPointF& at)
+{
+    if (!touch_)
+        touch_ = QTest::createTouchDevice();
+    QList<QEventPoint> points;
+    for (const auto& [other, where] : fingers_)
+        if (other != id)
+            points << QEventPoint(other, QEventPoint::Stationary, where, where);
+    points << QEventPoint(id, state, at, at);
+    const bool first = state == QEventPoint::Pressed && fingers_.empty();
+    const bool last = state == QEventPoint::Released && fingers_.size() == 1;
+    QTouchEvent e(first ? QEvent::TouchBegin : last ? QEvent::TouchEnd : QEvent::TouchUpdate, touch_, Qt::NoModifier,
+                  points);
+    QApplication::sendEvent(&scene.stage, &e);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool Driver::touchDown(const QString& path, int id)
+{
+    View* target = find(path);
+    if (!target || fingers_.count(id))
+        return false;
+    const QPointF at = centreOf(target);
+    View* hit = hitAt(at);
+    const bool reached = hit && (hit == target || target->isAncestorOf(hit) || hit->isAncestorOf(target));
+    if (!reached)
+        error_ = QStringLiteral("'%1' is not reached by a finger").arg(path);
+    sendTouch(id, QEventPoint::Pressed, at);
+    fingers_[id] = at;
+    return reached;
+}
+
+bool Driver::touchUp(int id, bool mouseEcho)
+{
+    auto it = fingers_.find(id);
+    if (it == fingers_.end())
+        return false;
+    const QPointF at = it->second;
+    sendTouch(id, QEventPoint::Released, at);
+    fingers_.erase(it);
+    if (mouseEcho) {
+        // The mouse events some systems make up from a touch, marked as coming from it.
+        const QPointF p = viewportPoint(at);
+        const QPointF global = view.viewport()->mapToGlobal(p);
+        QMouseEvent press(QEvent::MouseButtonPress, p, p, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier,
+                          Qt::MouseEventSynthesizedBySystem, touch_);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, p, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier,
+                            Qt::MouseEventSynthesizedBySystem, touch_);
+        QApplication::sendEvent(view.viewport(), &press);
+        QApplication::sendEvent(view.viewport(), &release);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }
 
 bool Driver::drag(const QString& path, const QPointF& to)
@@ -310,6 +366,15 @@ QImage Driver::render() const
 }
 
 bool Driver::shoot(const QString& file) const { return render().save(file); }
+
+void Driver::shootIfAsked(const QString& name) const
+{
+    const QString dir = qEnvironmentVariable("VELMIRA_SHOTS");
+    if (dir.isEmpty())
+        return;
+    const QSize size = scene.stage.size().toSize();
+    shoot(QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(size.width()).arg(size.height()));
+}
 
 int Driver::tweensRunning() const { return platform->tweens.active(); }
 int Driver::callsPending() const { return platform->clock.pendingCalls(); }

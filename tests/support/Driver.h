@@ -3,8 +3,10 @@
 #include "shell/ScenePrincipale.h"
 
 #include <QGraphicsView>
+#include <QEventPoint>
 #include <QPointingDevice>
 
+#include <map>
 #include <memory>
 
 // Plays the application as a pupil would: the real scene on an offscreen view of a chosen size,
@@ -37,6 +39,11 @@ public:
     // does not exist or something else takes the press (a veil, another view).
     bool click(const QString& path);
     bool tap(const QString& path);
+    // A finger put down on a view (by touch point id) and lifted later, while other fingers
+    // stay where they are: two players at once. With mouseEcho, the lift is followed by the
+    // mouse press and release that some systems make up from a touch.
+    bool touchDown(const QString& path, int id);
+    bool touchUp(int id, bool mouseEcho = false);
     bool press(const QString& path);
     bool release(const QString& path);
     bool clickAt(const QPointF& scenePoint);
@@ -70,6 +77,9 @@ public:
 
     QImage render() const;
     bool shoot(const QString& file) const;
+    // Renders to $VELMIRA_SHOTS/<name>-<width>x<height>.png when that variable names a folder:
+    // the screens of a scenario, to look at.
+    void shootIfAsked(const QString& name) const;
 
     QString error() const { return error_; }
 
@@ -82,8 +92,10 @@ public:
 private:
     bool pressAt(View* target, const QString& path, bool doPress, bool doRelease);
     QPoint viewportPoint(const QPointF& scenePoint) const;
+    void sendTouch(int id, QEventPoint::State state, const QPointF& at);
     QPointF centreOf(View* v) const;
     mutable QString error_;
     QPointingDevice* touch_ = nullptr;
     QPoint pointer_;  // where the last pointer event was, in viewport pixels
+    std::map<int, QPointF> fingers_;  // touch points held down, on the stage
 };

@@ -35,6 +35,16 @@ QString resultCode(Driver& d, const QString& nom, const QString& prenom)
     return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
 }
 
+void typeNumber(Driver& d, const QString& fieldPath, const QString& number)
+{
+    QVERIFY2(d.click(fieldPath), qPrintable(d.error()));
+    for (QChar c : number)
+        if (c.isDigit())
+            QVERIFY2(d.click(QStringLiteral("clavier3.t") + c), qPrintable(d.error()));
+    if (number.startsWith(u'-'))
+        QVERIFY2(d.click(QStringLiteral("clavier3.tMoins")), qPrintable(d.error()));
+}
+
 void verifyOnlyHomeLeft(Driver& d)
 {
     QCOMPARE(d.scene.screen(), 2);

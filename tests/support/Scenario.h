@@ -12,6 +12,8 @@ void openExercise(Driver& d, int menu, int exercise);
 // Opens the result-code window from the end panel, types the names and returns the text the
 // QR code reads back; the window is closed again.
 QString resultCode(Driver& d, const QString& nom, const QString& prenom);
+// Touches an answer field and types a number on the signed keypad `clavier3`, its sign last.
+void typeNumber(Driver& d, const QString& fieldPath, const QString& number);
 // Only the home screen stands and nothing runs: no tween, clock call, frame callback or stage
 // click. Fails the running test otherwise.
 void verifyOnlyHomeLeft(Driver& d);

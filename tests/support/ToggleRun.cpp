@@ -12,6 +12,12 @@ void enterMenu3(Driver& d, int item)
     d.advance(300);
 }
 
+void enterMenu4(Driver& d, int item)
+{
+    scenario::openExercise(d, 4, item);
+    d.advance(300);
+}
+
 void typeDigits(Driver& d, const QString& digits, const QString& keypad)
 {
     for (QChar c : digits)
@@ -36,6 +42,24 @@ void answerAll(Driver& d, int count, const QStringList& fieldPaths, const std::f
         d.advance(400);
         d.clickAt(QPointF(2, d.scene.hauteurScene - 2));
     }
+}
+
+void continueQuitBox(Driver& d)
+{
+    QVERIFY(d.click(QStringLiteral("btQuit")));
+    d.advance(400);
+    QVERIFY(d.click(QStringLiteral("confirmQuit.btContinuer")));
+    d.advance(700);
+    QVERIFY(!d.find(QStringLiteral("confirmQuit")));
+}
+
+void quitToHome(Driver& d)
+{
+    QVERIFY(d.click(QStringLiteral("btQuit")));
+    d.advance(400);
+    QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
+    d.advance(1500);
+    scenario::verifyOnlyHomeLeft(d);
 }
 
 void endRedoAndClose(Driver& d, const QString& score, const QString& code, const QVariantList& defaults)

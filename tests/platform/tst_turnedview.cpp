@@ -1,0 +1,124 @@
+#include "support/Driver.h"
+
+#include <QTest>
+
+// A turned view draws itself and its descendants from one picture: what shows must follow every
+// change of the descendants, and each of them must show once, where presses find it.
+class TestTurnedView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void descendantsShowOnceAndFollowChanges_data();
+    void descendantsShowOnceAndFollowChanges();
+};
+
+namespace {
+
+const QColor red(200, 40, 40), green(40, 160, 40), blue(40, 40, 200);
+
+QColor shown(Driver& d, View* v, QPointF local)
+{
+    const QPoint at = d.view.mapFromScene(v->mapToScene(local));
+    d.view.viewport()->repaint();
+    return d.view.viewport()->grab().toImage().pixelColor(at);
+}
+
+bool near(QColor a, QColor b, int tolerance = 3)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QColor mix(QColor over, QColor under, double a)
+{
+    return QColor::fromRgbF(float(over.redF() * a + under.redF() * (1 - a)),
+                            float(over.greenF() * a + under.greenF() * (1 - a)),
+                            float(over.blueF() * a + under.blueF() * (1 - a)));
+}
+
+}  // namespace
+
+void TestTurnedView::descendantsShowOnceAndFollowChanges_data()
+{
+    QTest::addColumn<double>("rotation");
+    QTest::addColumn<double>("rotationY");
+    QTest::newRow("flat") << 0.0 << 0.0;
+    QTest::newRow("turned 30") << 30.0 << 0.0;
+    QTest::newRow("turned 90") << 90.0 << 0.0;
+    QTest::newRow("half flipped about the vertical") << 0.0 << 50.0;
+    QTest::newRow("turned and flipped") << 200.0 << 30.0;
+}
+
+void TestTurnedView::descendantsShowOnceAndFollowChanges()
+{
+    QFETCH(double, rotation);
+    QFETCH(double, rotationY);
+    Driver d;
+    auto* card = d.scene.stage.add(new Shape(QStringLiteral("card")));
+    card->addRect(QRectF(-150, -80, 300, 160), red);
+    card->setShadow(Shadow{});
+    auto* inner = card->add(new View(QStringLiteral("inner")));
+    auto* mark = inner->add(new Shape(QStringLiteral("mark")));
+    mark->addRect(QRectF(-30, -30, 60, 60), blue);
+    card->setPos(500, 380);
+    card->setRotationDeg(rotation);
+    card->setRotationY(rotationY);
+
+    QVERIFY(near(shown(d, mark, {0, 0}), blue));
+    QVERIFY(near(shown(d, card, {-110, 0}), red));
+    mark->setTint(green);
+    QVERIFY(near(shown(d, mark, {0, 0}), green));
+    // Half faded: drawn once over the card, not twice.
+    inner->setAlpha(0.5);
+    QVERIFY(near(shown(d, mark, {0, 0}), mix(green, red, 0.5)));
+    inner->setAlpha(1);
+    inner->setPos(90, 0);
+    QVERIFY(near(shown(d, card, {0, 0}), red));
+    QVERIFY(near(shown(d, card, {90, 0}), green));
+    mark->setVisible(false);
+    QVERIFY(near(shown(d, card, {90, 0}), red));
+    mark->setVisible(true);
+
+    // A turned view fading: its shadow, then its picture, each at its opacity.
+    if (rotation != 0 || rotationY != 0) {
+        const QColor shadow = Shadow{}.color, backdrop = d.scene.stage.backgroundBrush().color();
+        for (double a : {0.5, 0.8}) {
+            card->setAlpha(a);
+            QVERIFY(near(shown(d, card, {-110, 0}), mix(red, mix(shadow, backdrop, a), a)));
+        }
+        card->setAlpha(1);
+    }
+
+    // A press where the mark is drawn reaches it.
+    int clicks = 0;
+    QObject::connect(mark, &View::clicked, [&] { ++clicks; });
+    d.clickAt(mark->mapToScene(QPointF(0, 0)));
+    QCOMPARE(clicks, 1);
+
+    // A view added to the turned view is drawn by it, once; taken out, it draws itself.
+    auto* out = card->add(new Shape(QStringLiteral("out")));
+    out->addRect(QRectF(-20, -20, 40, 40), blue);
+    out->setPos(-100, 40);
+    out->setAlpha(0.5);
+    QVERIFY(near(shown(d, card, {-100, 40}), mix(blue, red, 0.5)));
+    out->setAlpha(1);
+    out->setParentItem(nullptr);
+    d.scene.stage.add(out);
+    out->setPos(900, 100);
+    QVERIFY(near(shown(d, out, {0, 0}), blue));
+    // And one made inside it is drawn by it, once.
+    auto* made = new Shape(QStringLiteral("made"), card);
+    made->addRect(QRectF(-110, -10, 20, 20), blue);
+    made->setAlpha(0.5);
+    QVERIFY(near(shown(d, card, {-100, 0}), mix(blue, red, 0.5)));
+
+    // Back to flat, everything draws itself again.
+    card->setRotationDeg(0);
+    card->setRotationY(0);
+    QVERIFY(near(shown(d, card, {90, 0}), green));
+    QVERIFY(near(shown(d, card, {-100, 0}), mix(blue, red, 0.5)));
+    QVERIFY(near(shown(d, card, {-130, 0}), red));
+}
+
+QTEST_MAIN(TestTurnedView)
+#include "tst_turnedview.moc"
