@@ -15,6 +15,9 @@
 #include "exercises/menu4/Exercise34.h"
 #include "exercises/menu4/Exercise35.h"
 #include "exercises/menu5/Exercise51.h"
+#include "exercises/menu5/Exercise52.h"
+#include "exercises/menu5/Exercise53.h"
+#include "exercises/menu5/Exercise54.h"
 #include "exercises/menu6/Exercise61.h"
 #include "exercises/menu6/Exercise62.h"
 #include "exercises/menu6/Exercise63.h"
@@ -53,6 +56,9 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.34"), make<Exercise34>},
         {QStringLiteral("Ex.35"), make<Exercise35>},
         {QStringLiteral("Ex.51"), make<Exercise51>},
+        {QStringLiteral("Ex.52"), make<Exercise52>},
+        {QStringLiteral("Ex.53"), make<Exercise53>},
+        {QStringLiteral("Ex.54"), make<Exercise54>},
         {QStringLiteral("Ex.61"), make<Exercise61>},
         {QStringLiteral("Ex.62"), make<Exercise62>},
         {QStringLiteral("Ex.63"), make<Exercise63>},

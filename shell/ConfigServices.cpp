@@ -133,13 +133,17 @@ void ConfigServices::deleteBoxNiveau() { disarm(boxNiveau_); }
 
 // ----------------------------------------------------------------------------------- sliders
 
-void ConfigServices::allumeRadio(View* slider)
+void ConfigServices::allumeRadio(View* slider) { switchOn(slider, Palette::red); }
+
+void ConfigServices::allumeRadioViolet(View* slider) { switchOn(slider, Palette::violet); }
+
+void ConfigServices::switchOn(View* slider, const QColor& colour)
 {
     View* knob = slider ? slider->child(u"bt") : nullptr;
     if (!knob)
         return;
     scene.tweens().to(knob, tintSeconds).x(Kit::sliderKnobX).ease(Ease::StrongOut);
-    scene.tweens().to(knob, tintSeconds).tint(Palette::red).ease(Ease::BackOut);
+    scene.tweens().to(knob, tintSeconds).tint(colour).ease(Ease::BackOut);
 }
 
 void ConfigServices::eteintRadio(View* slider)

@@ -26,6 +26,8 @@ public:
     void deleteBoxNiveau();
 
     void allumeRadio(View* slider);
+    // Switched on in violet rather than red.
+    void allumeRadioViolet(View* slider);
     void eteintRadio(View* slider);
     // Toggles the pressed slider and stores its state in options[3] / options[4].
     void switchReductible(View* slider);
@@ -39,6 +41,7 @@ private:
     void choixNbQuestions(View* button);
     void choixNiveau(View* button);
     void toggleSlider(View* slider, int optionIndex);
+    void switchOn(View* slider, const QColor& colour);
     void armBox(View* box, const QStringList& buttons, const QStringList& labels, void (ConfigServices::*handler)(View*),
                 QList<QMetaObject::Connection>& connections);
     void tintChoice(View* box, const QStringList& buttons, View* chosen, const QColor& colour);

@@ -221,7 +221,8 @@ void QuestionFlow::concludeQuestion(double points, double nextDelayMs)
         scene.compteurs->setIndexCompteur(scene.infos->child(u"compteur2"), rate, CounterServices::chooseColor(rate),
                                           true);
     // The press that validated is still down: only a later press moves on.
-    scene.clock().callLater(nextDelayMs, this, [this] { armNext(); });
+    if (nextByStageClick())
+        scene.clock().callLater(nextDelayMs, this, [this] { armNext(); });
 }
 
 void QuestionFlow::armNext()
@@ -304,11 +305,17 @@ void QuestionFlow::leaveEnd(bool redo)
             scene.showScreen(2);
             return;
         }
-        // The panel again, under the title its screen gives it.
+        // The panel again, under its title.
         setMenu();
-        if (const ScreenTable::Row* r = ScreenTable::rowFor(scene.idExo); r && !r->title.isEmpty())
-            scene.config->setTitreConfig(r->title, r->titleColour, r->shadowColour);
+        if (const ScreenTable::Row* r = ScreenTable::rowFor(scene.idExo); r && !redoTitle().isEmpty())
+            scene.config->setTitreConfig(redoTitle(), r->titleColour, r->shadowColour);
     });
+}
+
+QString QuestionFlow::redoTitle() const
+{
+    const ScreenTable::Row* r = ScreenTable::rowFor(scene.idExo);
+    return r ? r->title : QString();
 }
 
 void QuestionFlow::refaireExo() { leaveEnd(true); }

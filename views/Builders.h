@@ -17,6 +17,7 @@ void registerOperationViews(ViewFactory& f);
 void registerMazeViews(ViewFactory& f);
 void registerMemoryViews(ViewFactory& f);
 void registerMenu4LineViews(ViewFactory& f);
+void registerMenu5TileViews(ViewFactory& f);
 void registerMenu4FrameViews(ViewFactory& f);
 void registerShuttleViews(ViewFactory& f);
 void registerPizzaViews(ViewFactory& f);

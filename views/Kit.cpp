@@ -415,6 +415,16 @@ View* toggle(const QString& name, const QString& text, const QSizeF& size)
     return b;
 }
 
+Shape* strike(const QString& name, const QRectF& over)
+{
+    auto* s = new Shape(name);
+    QPainterPath line;
+    line.moveTo(over.bottomLeft() + QPointF(8, -8));
+    line.lineTo(over.topRight() + QPointF(-8, 8));
+    s->addPath(stroked(line, 7), Palette::red);
+    return s;
+}
+
 void iconBackspace(Shape& s, double d, const QColor& c)
 {
     QPainterPath body;

@@ -88,6 +88,9 @@ View* slider(const QString& name);
 // a press anywhere on it is a press of the toggle.
 View* toggle(const QString& name, const QString& text, const QSizeF& size);
 
+// The red stroke that strikes a factor out, corner to corner over `over`.
+Shape* strike(const QString& name, const QRectF& over);
+
 void iconBackspace(Shape& s, double d, const QColor& c);
 void iconQr(Shape& s, double d, const QColor& c);
 void iconSettings(Shape& s, double d, const QColor& c);

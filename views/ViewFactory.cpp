@@ -24,6 +24,7 @@ ViewFactory::ViewFactory()
     registerMazeViews(*this);
     registerMemoryViews(*this);
     registerMenu4LineViews(*this);
+    registerMenu5TileViews(*this);
     registerMenu4FrameViews(*this);
     registerShuttleViews(*this);
     registerPizzaViews(*this);

@@ -284,7 +284,7 @@ void Exercise67::createDomino()
         const double hh = std::min(d->sceneBoundingRect().height() / 2, H / 2);
         return QRectF(QPointF(hw, hh), QPointF(W - hw, H - hh));
     };
-    tiles_->picked = [this](int id) { dragDomino(tiles_->tile(id)); };
+    connect(tiles_, &DragTiles::picked, this, [this](int id) { dragDomino(tiles_->tile(id)); });
     tiles_->dropped = [this](int id) { dropDomino(tiles_->tile(id)); };
     for (View* d : std::as_const(dominoArray_))
         tiles_->addTile(d);

@@ -9,7 +9,13 @@ DragTiles::DragTiles(Tweens& tweens, View* area, const QRectF& bounds, QObject* 
     : QObject(parent), tweens_(tweens), area_(area), bounds_(bounds)
 {
     pushOut = [this](int id, int) { return standingNear(id); };
+    chooseZone = [](int, const QList<int>& hits) { return hits.isEmpty() ? 0 : hits.first(); };
     connect(&drag_, &Drag::ended, this, [this](View* v) {
+        if (v && v == copy_) {
+            copy_ = nullptr;
+            dropCopy(copySource_, v);
+            return;
+        }
         for (int i = 0; i < count(); ++i)
             if (tiles_[i].view == v)
                 dropHandler(i);
@@ -48,9 +54,60 @@ void DragTiles::unlock()
         arm(id);
 }
 
+int DragTiles::addSource(View* source, std::function<View*(int id)> makeCopy)
+{
+    const int id = int(sources_.size());
+    Source s{source, std::move(makeCopy), {}};
+    s.press = connect(source, &View::pressed, this, [this, id] { dragCopy(id); });
+    source->setMouseChildren(false);
+    source->setHandCursor(true);
+    sources_ << s;
+    return id;
+}
+
+void DragTiles::dragCopy(int source)
+{
+    View* from = sources_[source].view;
+    // One copy at a time: a second finger finds the sources busy.
+    if (!from || !area_ || copy_)
+        return;
+    View* copy = sources_[source].makeCopy(source);
+    area_->addChildView(copy);
+    // Centred on the press, it keeps that place under the pointer.
+    copy->setPos(area_->mapFromScene(from->pressScenePos()));
+    copy->setZValue(++topZ_);
+    copy_ = copy;
+    copySource_ = source;
+    drag_.begin(copy, bounds_, from);
+}
+
+void DragTiles::dropCopy(int source, View* copy)
+{
+    const QRectF r = rectInArea(copy);
+    QList<int> hits;
+    for (int z = 1; z <= zones_.size(); ++z) {
+        View* zone = zones_[z - 1];
+        if (zone && zone->isVisible() && r.intersects(rectInArea(zone)))
+            hits << z;
+    }
+    int z = chooseZone(source, hits);
+    if (z < 1 || z > zones_.size() || !zones_[z - 1])
+        z = 0;
+    View* from = sources_[source].view;
+    const QPointF to = z ? (zonePlace ? zonePlace(z) : rectInArea(zones_[z - 1]).center())
+                         : (from ? area_->mapFromItem(from, QPointF()) : copy->pos());
+    ++copiesMoving_;
+    QPointer<View> moving = copy;
+    tweens_.to(copy, copySlideSeconds).x(to.x()).y(to.y()).ease(copyEase).onComplete([this, source, z, moving] {
+        --copiesMoving_;
+        if (moving)
+            emit copyLanded(source, z, moving);
+    });
+}
+
 void DragTiles::clear()
 {
-    drag_.cancel();
+    cancelDrag();
     for (Tile& t : tiles_) {
         disconnect(t.press);
         if (t.view) {
@@ -64,7 +121,7 @@ void DragTiles::clear()
 
 bool DragTiles::isDrop() const
 {
-    if (drag_.active())
+    if (drag_.active() || copiesMoving_ > 0)
         return true;
     for (const Tile& t : tiles_)
         if (t.moving)
@@ -74,12 +131,69 @@ bool DragTiles::isDrop() const
 
 void DragTiles::lock()
 {
-    drag_.cancel();
+    cancelDrag();
+    for (Source& s : sources_)
+        disconnect(s.press);
     for (Tile& t : tiles_) {
         disconnect(t.press);
         if (t.view)
             t.view->setHandCursor(false);
     }
+}
+
+void DragTiles::cancelDrag()
+{
+    drag_.cancel();
+    // A copy held when the drag is called off goes with it.
+    if (copy_)
+        delete copy_.data();
+    copy_ = nullptr;
+}
+
+void DragTiles::reset(double seconds)
+{
+    cancelDrag();
+    for (int i = 0; i < int(sources_.size()); ++i) {
+        disconnect(sources_[i].press);
+        if (sources_[i].view)
+            sources_[i].press = connect(sources_[i].view, &View::pressed, this, [this, i] { dragCopy(i); });
+    }
+    for (int i = 0; i < count(); ++i) {
+        Tile& t = tiles_[i];
+        if (!t.view)
+            continue;
+        tweens_.killTweensOf(t.view);
+        t.zone = 0;
+        arm(i);
+        slide(i, t.home, seconds);
+    }
+}
+
+int DragTiles::tileIn(int zone) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (tiles_[i].zone == zone)
+            return i;
+    return -1;
+}
+
+QList<int> DragTiles::tenants(int zone, int except) const
+{
+    QList<int> out;
+    for (int i = 0; i < count(); ++i)
+        if (i != except && tiles_[i].zone == zone)
+            out << i;
+    return out;
+}
+
+bool DragTiles::allZonesHeld() const
+{
+    if (isDrop())
+        return false;
+    for (int z = 1; z <= zones_.size(); ++z)
+        if (tileIn(z) < 0)
+            return false;
+    return true;
 }
 
 QRectF DragTiles::rectInArea(View* v) const { return area_->mapRectFromItem(v, v->localBounds()); }
@@ -92,12 +206,13 @@ void DragTiles::dragHandler(int id)
     // A tile caught on its way is held where it is.
     tweens_.killTweensOf(v);
     tiles_[id].moving = false;
-    v->setZValue(++topZ_);
+    tiles_[id].zone = 0;
+    if (raiseOnPress)
+        v->setZValue(++topZ_);
     drag_.begin(v, boundsOf ? boundsOf(id) : bounds_);
     if (centred)
         drag_.centreOnPointer();
-    if (picked)
-        picked(id);
+    emit picked(id);
 }
 
 void DragTiles::dropHandler(int id)
@@ -110,17 +225,21 @@ void DragTiles::dropHandler(int id)
         return;
     }
     const QRectF r = rectInArea(v);
+    QList<int> hits;
     for (int z = 1; z <= zones_.size(); ++z) {
         View* zone = zones_[z - 1];
-        if (!zone || !zone->isVisible() || !r.intersects(rectInArea(zone)))
-            continue;
-        tiles_[id].zone = z;
-        emit assigned(id, z);
-        const QPointF to = zonePlace ? zonePlace(z) : rectInArea(zone).center();
-        slide(id, to, [this, id, z] { checkPositions(id, z); });
+        if (zone && zone->isVisible() && r.intersects(rectInArea(zone)))
+            hits << z;
+    }
+    const int z = chooseZone(id, hits);
+    if (z < 1 || z > zones_.size() || !zones_[z - 1]) {
+        finDrop(id);
         return;
     }
-    finDrop(id);
+    tiles_[id].zone = z;
+    emit assigned(id, z);
+    const QPointF to = zonePlace ? zonePlace(z) : rectInArea(zones_[z - 1]).center();
+    slide(id, to, slideSeconds, [this, id, z] { checkPositions(id, z); });
 }
 
 QList<int> DragTiles::standingNear(int id) const
@@ -139,18 +258,19 @@ void DragTiles::checkPositions(int id, int zone)
 {
     for (int i : pushOut(id, zone))
         finDrop(i);
+    emit settled(id, zone);
 }
 
 void DragTiles::finDrop(int id)
 {
     tiles_[id].zone = 0;
-    slide(id, tiles_[id].home);
+    slide(id, tiles_[id].home, slideSeconds, [this, id] { emit settled(id, 0); });
 }
 
-void DragTiles::slide(int id, const QPointF& to, std::function<void()> then)
+void DragTiles::slide(int id, const QPointF& to, double seconds, std::function<void()> then)
 {
     tiles_[id].moving = true;
-    tweens_.to(tiles_[id].view, slideSeconds).x(to.x()).y(to.y()).onComplete([this, id, then] {
+    tweens_.to(tiles_[id].view, seconds).x(to.x()).y(to.y()).onComplete([this, id, then] {
         tiles_[id].moving = false;
         if (then)
             then();

@@ -12,6 +12,9 @@ private slots:
     void pushOutRuleIsTheExercises();
     void lockedTilesStay();
     void aGameOwnRules();
+    void oneTileAZone();
+    void pressStopsASlide();
+    void copiesFromASource();
 
 private:
     struct Board {
@@ -117,7 +120,7 @@ void TestDragTiles::aGameOwnRules()
     QList<int> picked, dropped;
     b.tiles->centred = true;
     b.tiles->boundsOf = [](int) { return QRectF(-300, -250, 600, 500); };
-    b.tiles->picked = [&](int id) { picked << id; };
+    QObject::connect(b.tiles.get(), &DragTiles::picked, [&](int id) { picked << id; });
     b.tiles->dropped = [&](int id) { dropped << id; };
     const QPointF start = b.area->mapToScene(b.tiles->tile(0)->pos() + QPointF(30, 30));
     b.d.pointerPress(start);
@@ -139,6 +142,125 @@ void TestDragTiles::aGameOwnRules()
     b.d.drag(QStringLiteral("area.t1"), b.inArea(0, 0));
     QCOMPARE(picked, (QList<int>{0, 1}));
     QCOMPARE(b.tiles->tile(1)->pos(), QPointF(0, 0));
+}
+
+void TestDragTiles::oneTileAZone()
+{
+    Board b;
+    b.tiles->pushOut = [&](int tile, int zone) { return b.tiles->tenants(zone, tile); };
+    QList<QList<int>> hits;
+    b.tiles->chooseZone = [&](int, const QList<int>& h) {
+        hits << h;
+        return h.isEmpty() ? 0 : h.first();
+    };
+    int settled = 0;
+    QObject::connect(b.tiles.get(), &DragTiles::settled, [&] { ++settled; });
+    // Across both zones: both hits go to the rule, and only the first zone holds the tile.
+    QVERIFY(b.d.drag(QStringLiteral("area.t0"), b.inArea(-40, -200)));
+    b.d.advance(400);
+    QCOMPARE(hits.last(), (QList<int>{1, 2}));
+    QCOMPARE(b.tiles->tileIn(1), 0);
+    QCOMPARE(b.tiles->tileIn(2), -1);
+    QVERIFY(!b.tiles->allZonesHeld());
+    QCOMPARE(settled, 1);
+    // Between the zones, no hit: home.
+    QVERIFY(b.d.drag(QStringLiteral("area.t1"), b.inArea(-30, 0)));
+    b.d.advance(400);
+    QCOMPARE(hits.last(), QList<int>{});
+    QCOMPARE(b.tiles->tile(1)->pos(), b.tiles->home(1));
+    // On the held zone: it takes the zone, the tenant goes home.
+    QVERIFY(b.d.drag(QStringLiteral("area.t1"), b.inArea(-140, -200)));
+    b.d.advance(700);
+    QCOMPARE(b.tiles->tileIn(1), 1);
+    QCOMPARE(b.tiles->zoneOf(0), 0);
+    QCOMPARE(b.tiles->tile(0)->pos(), b.tiles->home(0));
+    QVERIFY(b.d.drag(QStringLiteral("area.t0"), b.inArea(60, -200)));
+    b.d.advance(400);
+    QVERIFY(b.tiles->allZonesHeld());
+    // A tile picked up leaves its zone.
+    b.d.grab(QStringLiteral("area.t0"));
+    QCOMPARE(b.tiles->tileIn(2), -1);
+    // Released off the tile, far past the bounds, or by a lost grab: the drop runs all the same.
+    b.d.pointerMove(QPointF(999, 699));
+    b.d.pointerRelease(QPointF(999, 699));
+    b.d.advance(400);
+    QCOMPARE(b.tiles->tile(0)->pos(), b.tiles->home(0));
+    b.d.grab(QStringLiteral("area.t0"));
+    b.d.pointerMove(b.inArea(60, -200));
+    b.d.loseGrab();
+    b.d.advance(400);
+    QCOMPARE(b.tiles->tileIn(2), 0);
+}
+
+void TestDragTiles::pressStopsASlide()
+{
+    Board b;
+    QVERIFY(b.d.drag(QStringLiteral("area.t0"), b.inArea(300, 0)));
+    b.d.advance(150);
+    const QPointF caught = b.tiles->tile(0)->pos();
+    QVERIFY(caught != b.tiles->home(0));
+    b.d.grab(QStringLiteral("area.t0"));
+    b.d.advance(400);
+    QCOMPARE(b.tiles->tile(0)->pos(), caught);
+    b.d.pointerRelease(b.tiles->tile(0)->mapToScene(QPointF()));
+    b.d.advance(400);
+    QCOMPARE(b.tiles->tile(0)->pos(), b.tiles->home(0));
+}
+
+void TestDragTiles::copiesFromASource()
+{
+    Board b;
+    b.tiles->clear();
+    auto* source = b.area->add(new Shape(QStringLiteral("src")));
+    source->addRect(QRectF(-30, -30, 60, 60), Qt::red);
+    source->setPos(0, 200);
+    QList<std::tuple<int, int, View*>> landed;
+    b.tiles->chooseZone = [](int, const QList<int>& h) { return h.isEmpty() ? 0 : h.last(); };
+    b.tiles->addSource(source, [](int) {
+        auto* c = new Shape(QStringLiteral("copie"));
+        c->addRect(QRectF(-30, -30, 60, 60), Qt::darkRed);
+        return c;
+    });
+    QObject::connect(b.tiles.get(), &DragTiles::copyLanded,
+                     [&](int s, int z, View* c) { landed << std::tuple{s, z, c}; });
+    // Pressed off its centre, the copy comes centred on the pointer; the source stays.
+    b.d.pointerPress(b.inArea(20, 215));
+    b.d.pointerMove(b.inArea(-60, -150));
+    View* copy = b.area->child(u"copie");
+    QVERIFY(copy);
+    QCOMPARE(copy->pos(), QPointF(-60, -150));
+    QCOMPARE(source->pos(), QPointF(0, 200));
+    b.d.pointerRelease(b.inArea(-60, -150));
+    QVERIFY(b.tiles->isDrop());
+    b.d.advance(500);
+    QCOMPARE(landed.size(), 1);
+    QCOMPARE(std::get<0>(landed[0]), 0);
+    QCOMPARE(std::get<1>(landed[0]), 1);
+    QCOMPARE(copy->pos(), QPointF(-140, -200));
+    delete copy;
+    // Nowhere: back over its source.
+    QVERIFY(b.d.drag(QStringLiteral("area.src"), b.inArea(300, 100)));
+    b.d.advance(500);
+    QCOMPARE(std::get<1>(landed[1]), 0);
+    QCOMPARE(std::get<2>(landed[1])->pos(), source->pos());
+    QVERIFY(!b.tiles->isDrop());
+    delete std::get<2>(landed[1]);
+    // Locked while a copy is held: the copy goes; re-armed, the source gives copies again.
+    b.d.grab(QStringLiteral("area.src"));
+    b.d.pointerMove(b.inArea(100, 0));
+    QVERIFY(b.area->child(u"copie"));
+    b.tiles->lock();
+    QVERIFY(!b.area->child(u"copie"));
+    b.d.pointerRelease(b.inArea(100, 0));
+    b.d.drag(QStringLiteral("area.src"), b.inArea(100, 0));
+    b.d.advance(500);
+    QVERIFY(!b.area->child(u"copie"));
+    QCOMPARE(landed.size(), 2);
+    b.tiles->reset(0);
+    QVERIFY(b.d.drag(QStringLiteral("area.src"), b.inArea(-140, -200)));
+    b.d.advance(500);
+    QCOMPARE(landed.size(), 3);
+    QCOMPARE(std::get<1>(landed[2]), 1);
 }
 
 QTEST_MAIN(TestDragTiles)

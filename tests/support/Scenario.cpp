@@ -59,4 +59,20 @@ void verifyOnlyHomeLeft(Driver& d)
     QCOMPARE(d.scene.stage.armedStageClicks(), 0);
 }
 
+void quitDuringPlay(Driver& d)
+{
+    QVERIFY2(d.click(QStringLiteral("btQuit")), qPrintable(d.error()));
+    d.advance(350);
+    QVERIFY2(d.click(QStringLiteral("confirmQuit.btQuitter")), qPrintable(d.error()));
+}
+
+void stopMidDrag(Driver& d, const QString& tile, QuestionFlow& ex, const DragTiles& tiles)
+{
+    QVERIFY2(d.grab(tile), qPrintable(d.error()));
+    d.pointerMove(QPointF(500, 400));
+    QVERIFY(tiles.isDrop());
+    ex.stopExo();
+    d.pointerRelease(QPointF(600, 300));
+}
+
 }  // namespace scenario

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercises/shared/DragTiles.h"
+#include "shell/QuestionFlow.h"
 #include "support/Driver.h"
 
 // Steps every exercise scenario takes, through the driver.
@@ -15,5 +17,11 @@ void typeNumber(Driver& d, const QString& fieldPath, const QString& number);
 // Only the home screen stands and nothing runs: no tween, clock call, frame callback or stage
 // click. Fails the running test otherwise.
 void verifyOnlyHomeLeft(Driver& d);
+
+// Leaves during play: the quit button, then its confirmation.
+void quitDuringPlay(Driver& d);
+// Holds a tile of a drag-to-zone exercise half-way across the stage and stops the exercise
+// there; the pointer is released only afterwards.
+void stopMidDrag(Driver& d, const QString& tile, QuestionFlow& ex, const DragTiles& tiles);
 
 }  // namespace scenario
