@@ -145,9 +145,10 @@ View* answer62()
     const double px = 60, gap = 14;
     auto* r = new View(QStringLiteral("rep"));
     r->setStateCount(2);
-    // A margin on the left keeps the fields clear of the number before them.
-    const double inset = 18;
-    r->add(new Shape(QStringLiteral("marge")))->addRect(QRectF(0, -field.height() / 2, inset, field.height()), Palette::white, 0);
+    // The equals sign leads the answer, so the row reads a/b × N = answer in both forms.
+    const double inset = 64;
+    r->add(Kit::label(QStringLiteral("egal"), QStringLiteral("="), px, Palette::band, QSizeF(inset, field.height())))
+        ->setPos(0, -field.height() / 2);
     auto* b1 = r->add(Kit::card(QStringLiteral("b1"), field, fieldBox, field.height() * 0.22));
     auto* t1 = r->add(Kit::label(QStringLiteral("t1"), QStringLiteral("..."), px, Palette::white, field));
     t1->setHitMargin(8);
