@@ -423,13 +423,24 @@ View* menu63()
 
     const QStringList texts = {QStringLiteral("Fraction irréductible"), QStringLiteral("Nombres relatifs"),
                                QStringLiteral("Détail des étapes")};
-    const double third = c.width() / 3, sliderY = c.top() + 470;
+    // Each switch and its caption take their own width; the room left over spaces the three pairs
+    // evenly, so a long caption never runs into the next switch.
+    const double sliderY = c.top() + 470, captionGap = 12;
+    View* sliders[3];
+    TextField* captions[3];
+    double used = 0;
     for (int i = 0; i < 3; ++i) {
-        const double x0 = c.left() + i * third;
-        v->add(Kit::slider(QStringLiteral("btradio0%1").arg(i + 1)))->setPos(x0 + 52, sliderY);
-        v->add(Kit::label(QStringLiteral("legende%1").arg(i + 1), texts[i], 28, Palette::band, QSizeF(third - 118, 50),
-                          Qt::AlignLeft | Qt::AlignVCenter))
-            ->setPos(x0 + 112, sliderY - 25);
+        sliders[i] = v->add(Kit::slider(QStringLiteral("btradio0%1").arg(i + 1)));
+        captions[i] = v->add(Kit::label(QStringLiteral("legende%1").arg(i + 1), texts[i], 25, Palette::band));
+        used += sliders[i]->width() + captionGap + captions[i]->width();
+    }
+    const double space = std::max(0.0, (c.width() - used) / 4);
+    double x = c.left() + space;
+    for (int i = 0; i < 3; ++i) {
+        sliders[i]->setPos(x + sliders[i]->width() / 2, sliderY);
+        x += sliders[i]->width() + captionGap;
+        captions[i]->setPos(x, sliderY - captions[i]->height() / 2);
+        x += captions[i]->width() + space;
     }
     validationGroup(v, QStringLiteral("Choisis au moins une opération"));
     return v;
