@@ -114,6 +114,12 @@ void ConfigServices::initBoxNiveau()
     armBox(box, levelButtons, levelLabels, &ConfigServices::choixNiveau, boxNiveau_);
     if (View* n1 = box->child(u"n1"))
         n1->setTint(levelColour(1));
+    // A panel that leaves its level note blank shows level 1's note from the start.
+    auto* info = scene.menu->childAs<TextField>(u"txt_infoNiveau");
+    if (info && info->text().isEmpty()) {
+        info->setText(scene.arrayInfoNiveau.value(0));
+        info->setTint(levelColour(1));
+    }
 }
 
 void ConfigServices::choixNiveau(View* button)

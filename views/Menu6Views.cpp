@@ -145,9 +145,10 @@ View* answer62()
     const double px = 60, gap = 14;
     auto* r = new View(QStringLiteral("rep"));
     r->setStateCount(2);
-    // A margin on the left keeps the fields clear of the number before them.
-    const double inset = 18;
-    r->add(new Shape(QStringLiteral("marge")))->addRect(QRectF(0, -field.height() / 2, inset, field.height()), Palette::white, 0);
+    // The equals sign leads the answer, so the row reads a/b × N = answer in both forms.
+    const double inset = 64;
+    r->add(Kit::label(QStringLiteral("egal"), QStringLiteral("="), px, Palette::band, QSizeF(inset, field.height())))
+        ->setPos(0, -field.height() / 2);
     auto* b1 = r->add(Kit::card(QStringLiteral("b1"), field, fieldBox, field.height() * 0.22));
     auto* t1 = r->add(Kit::label(QStringLiteral("t1"), QStringLiteral("..."), px, Palette::white, field));
     t1->setHitMargin(8);
@@ -422,13 +423,24 @@ View* menu63()
 
     const QStringList texts = {QStringLiteral("Fraction irréductible"), QStringLiteral("Nombres relatifs"),
                                QStringLiteral("Détail des étapes")};
-    const double third = c.width() / 3, sliderY = c.top() + 470;
+    // Each switch and its caption take their own width; the room left over spaces the three pairs
+    // evenly, so a long caption never runs into the next switch.
+    const double sliderY = c.top() + 470, captionGap = 12;
+    View* sliders[3];
+    TextField* captions[3];
+    double used = 0;
     for (int i = 0; i < 3; ++i) {
-        const double x0 = c.left() + i * third;
-        v->add(Kit::slider(QStringLiteral("btradio0%1").arg(i + 1)))->setPos(x0 + 52, sliderY);
-        v->add(Kit::label(QStringLiteral("legende%1").arg(i + 1), texts[i], 28, Palette::band, QSizeF(third - 118, 50),
-                          Qt::AlignLeft | Qt::AlignVCenter))
-            ->setPos(x0 + 112, sliderY - 25);
+        sliders[i] = v->add(Kit::slider(QStringLiteral("btradio0%1").arg(i + 1)));
+        captions[i] = v->add(Kit::label(QStringLiteral("legende%1").arg(i + 1), texts[i], 25, Palette::band));
+        used += sliders[i]->width() + captionGap + captions[i]->width();
+    }
+    const double space = std::max(0.0, (c.width() - used) / 4);
+    double x = c.left() + space;
+    for (int i = 0; i < 3; ++i) {
+        sliders[i]->setPos(x + sliders[i]->width() / 2, sliderY);
+        x += sliders[i]->width() + captionGap;
+        captions[i]->setPos(x, sliderY - captions[i]->height() / 2);
+        x += captions[i]->width() + space;
     }
     validationGroup(v, QStringLiteral("Choisis au moins une opération"));
     return v;

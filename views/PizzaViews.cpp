@@ -114,10 +114,11 @@ View* scorePanel()
     fond->setPos(-500, -120);
     fond->setCacheMode(QGraphicsItem::NoCache);  // turned with its panel: filled, not a turned picture
     auto* consigne = v->add(Kit::label(QStringLiteral("consigne"), QStringLiteral("Touche la fraction de pizza qui a disparu !"),
-                                       30, Palette::white, QSizeF(900, 44)));
-    consigne->setPos(-450, -112);
+                                       28, Palette::white, QSizeF(900, 40)));
+    consigne->setPos(-450, -118);
+    // The marks sit below the instruction, clear of its letters.
     for (int k = 1; k <= 10; ++k) {
-        const QPointF c(-405 + (k - 1) * 90, -48);
+        const QPointF c(-405 + (k - 1) * 90, -40);
         auto* place = v->add(new Shape(QStringLiteral("case%1").arg(k)));
         place->addEllipse(QRectF(c.x() - 32, c.y() - 32, 64, 64), QColor(0x58, 0x72, 0x36));
         auto* mark = v->add(new Shape(QStringLiteral("p%1").arg(k)));
