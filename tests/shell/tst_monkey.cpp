@@ -33,6 +33,12 @@ void TestMonkey::restlessPupil_data()
     QTest::newRow("pizza duel, 21:9") << QSize(2560, 1080) << quint32(9) << 6;
     QTest::newRow("shuttles, 4:3") << QSize(1024, 768) << quint32(6) << 7;
     QTest::newRow("shuttles, 21:9") << QSize(2560, 1080) << quint32(7) << 7;
+    QTest::newRow("exercise 22, 4:3") << QSize(1024, 768) << quint32(22) << 11;
+    QTest::newRow("exercise 52, 16:10") << QSize(1280, 800) << quint32(52) << 26;
+    QTest::newRow("exercise 53, 4:3") << QSize(1024, 768) << quint32(53) << 27;
+    QTest::newRow("exercise 54, 21:9") << QSize(2560, 1080) << quint32(54) << 28;
+    QTest::newRow("exercise 63, 4:3") << QSize(1024, 768) << quint32(63) << 42;
+    QTest::newRow("exercise 72, 16:10") << QSize(1280, 800) << quint32(72) << 32;
 }
 
 void TestMonkey::restlessPupil()
