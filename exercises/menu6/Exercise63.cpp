@@ -281,25 +281,29 @@ Fraction exactResult(const Operation& q)
     return q.sign == u"-" ? f1.fracSub(f2) : f1.fracAdd(f2);
 }
 
-Verdict verif63(const Operation& q, const std::vector<Box>& boxes, bool irreductible)
+QString refusal(const std::vector<Box>& boxes)
 {
-    Verdict v;
     // A denominator 0 first, then an unfilled field.
     for (const Box& b : boxes)
         for (const QString* d : b.etape ? std::vector<const QString*>{&b.deno1, &b.deno2, &b.deno3}
                                         : std::vector<const QString*>{&b.deno})
-            if (zeroDenom(*d)) {
-                v.alert = QStringLiteral("0 au dénominateur, vraiment ? Corrige cette abomination ! ");
-                return v;
-            }
+            if (zeroDenom(*d))
+                return QStringLiteral("0 au dénominateur, vraiment ? Corrige cette abomination ! ");
     for (const Box& b : boxes)
         for (const QString* t : b.etape ? std::vector<const QString*>{&b.num1, &b.deno1, &b.num2, &b.deno2, &b.num3,
                                                                       &b.deno3}
                                         : std::vector<const QString*>{&b.num, &b.deno})
-            if (champVide(*t)) {
-                v.alert = QStringLiteral("Complète tous les champs avant de valider la réponse ! ");
-                return v;
-            }
+            if (champVide(*t))
+                return QStringLiteral("Complète tous les champs avant de valider la réponse ! ");
+    return {};
+}
+
+Verdict verif63(const Operation& q, const std::vector<Box>& boxes, bool irreductible)
+{
+    Verdict v;
+    v.alert = refusal(boxes);
+    if (!v.alert.isEmpty())
+        return v;
 
     const bool addition = q.sign != u"-";
     const Fraction f1(q.a, q.b), f2(q.c, q.d);
