@@ -291,4 +291,41 @@ Solution afficheSol64(const Operation& q, int niveau)
     return s;
 }
 
+QStringList factors64(int n)
+{
+    QStringList list;
+    for (const std::string& f : toolkit::traiteFactor(toolkit::factor(n)))
+        list << QString::fromStdString(f);
+    return list;
+}
+
+FactorLine factorLine64(const Operation& q)
+{
+    const bool quotient = opOf(q) == 2;
+    const QString times = QStringLiteral(" × ");
+    return {(factors64(q.a) + factors64(quotient ? q.d : q.c)).join(times),
+            (factors64(q.b) + factors64(quotient ? q.c : q.d)).join(times)};
+}
+
+ex63::Verdict verif64niv3(const Operation& q, const QString& num, const QString& deno)
+{
+    ex63::Verdict v;
+    if (ex63::champVide(num) || ex63::champVide(deno)) {
+        v.alert = QStringLiteral("Complète tous les champs avant de valider la réponse ! ");
+        return v;
+    }
+    Fraction f4 = exactResult64(q);
+    f4.reduce();
+    const Fraction typed = fractionOf(num, deno);
+    if (!typed.isEqual(f4)) {
+        v.right = false;
+        v.msg = QStringLiteral("Oups, ce n'est pas la bonne réponse ! ");
+    } else if (!typed.isIrreductible()) {
+        v.right = false;
+        v.msg = QStringLiteral("Non, ta fraction n'est pas irréductible ! ");
+    }
+    v.fields.push_back({{QStringLiteral("num"), v.right}, {QStringLiteral("deno"), v.right}});
+    return v;
+}
+
 }  // namespace ex64

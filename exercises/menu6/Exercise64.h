@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -62,5 +63,16 @@ struct Solution {
     bool showReduced = false;
 };
 Solution afficheSol64(const Operation& q, int niveau);
+
+// Level 3: a number's prime factors as its tiles show them (12 gives 2, 2, 3).
+QStringList factors64(int n);
+// The correction's middle fraction: the factors of a then c over b then d (a then d over b then
+// c for a quotient), joined by " × ".
+struct FactorLine {
+    QString top, bottom;
+};
+FactorLine factorLine64(const Operation& q);
+// The judgement of level 3's result box: an alert while a field is unfilled, or the verdict.
+ex63::Verdict verif64niv3(const Operation& q, const QString& num, const QString& deno);
 
 }  // namespace ex64

@@ -50,6 +50,10 @@ private slots:
     void solution_data();
     void solution();
     void boxesAndTexts();
+    void factorLine_data();
+    void factorLine();
+    void judgementNiv3_data();
+    void judgementNiv3();
 };
 
 void TestExercise64::signs_data()
@@ -290,6 +294,64 @@ void TestExercise64::boxesAndTexts()
     QCOMPARE(ex64::addedBox64(2), QStringLiteral("BM3L"));
     QVERIFY(ex64::consigne64(4).contains(u'\n'));
     QVERIFY(!ex64::consigne64(2).contains(u'\n'));
+}
+
+void TestExercise64::factorLine_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("bottom");
+    QTest::newRow("product") << "6/15 × 30/14" << "2 × 3 × 2 × 3 × 5" << "3 × 5 × 2 × 7";
+    QTest::newRow("quotient") << "6/15 ÷ 14/30" << "2 × 3 × 2 × 3 × 5" << "3 × 5 × 2 × 7";
+    QTest::newRow("a prime alone") << "7/12 × 5/11" << "7 × 5" << "2 × 2 × 3 × 11";
+}
+
+void TestExercise64::factorLine()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, top);
+    QFETCH(QString, bottom);
+    const ex64::FactorLine line = ex64::factorLine64(operationOf(question));
+    QCOMPARE(line.top, top);
+    QCOMPARE(line.bottom, bottom);
+    QCOMPARE(ex64::factors64(12), (QStringList{"2", "2", "3"}));
+}
+
+void TestExercise64::judgementNiv3_data()
+{
+    QTest::addColumn<QString>("num");
+    QTest::addColumn<QString>("deno");
+    QTest::addColumn<QString>("alert");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("msg");
+    const QString wrong = QStringLiteral("Oups, ce n'est pas la bonne réponse ! ");
+    QTest::newRow("right") << "6" << "7" << QString() << true << QString();
+    QTest::newRow("right, signs on both") << "-6" << "-7" << QString() << true << QString();
+    QTest::newRow("reducible") << "12" << "14" << QString() << false
+                               << QStringLiteral("Non, ta fraction n'est pas irréductible ! ");
+    QTest::newRow("wrong") << "7" << "6" << QString() << false << wrong;
+    QTest::newRow("zero denominator is wrong, no alert") << "5" << "0" << QString() << false << wrong;
+    QTest::newRow("zero over zero is wrong") << "0" << "0" << QString() << false << wrong;
+    QTest::newRow("unfilled") << "..." << "7" << emptyAlert << false << QString();
+    QTest::newRow("a lone minus is empty") << "6" << "-" << emptyAlert << false << QString();
+}
+
+void TestExercise64::judgementNiv3()
+{
+    QFETCH(QString, num);
+    QFETCH(QString, deno);
+    QFETCH(QString, alert);
+    QFETCH(bool, right);
+    QFETCH(QString, msg);
+    const Operation q = operationOf(QStringLiteral("6/15 × 30/14"));
+    const ex63::Verdict v = ex64::verif64niv3(q, num, deno);
+    QCOMPARE(v.alert, alert);
+    if (!alert.isEmpty())
+        return;
+    QCOMPARE(v.right, right);
+    QCOMPARE(v.msg, msg);
+    const ex64::Solution s = ex64::afficheSol64(q, 3);
+    QCOMPARE(QStringLiteral("%1/%2").arg(s.reduced.getNumer()).arg(s.reduced.getDenom()), QStringLiteral("6/7"));
 }
 
 QTEST_GUILESS_MAIN(TestExercise64)
