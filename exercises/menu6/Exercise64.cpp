@@ -170,11 +170,21 @@ QString consigne64(int niveau)
     }
 }
 
-Controls controls64(int niveau, int index, int count)
+AnswerBoxes::Setup boxSetup64(int niveau, const Operation& q)
 {
-    if (niveau != 2 || index + 1 != count)
-        return {};
-    return {index < 2, index > 0};
+    const ex63::FirstBox first = firstBox64(niveau, q);
+    AnswerBoxes::Setup setup;
+    setup.kind = operations::answerBoxKind(addedBox64(niveau));
+    setup.firstKind = operations::answerBoxKind(first.view);
+    setup.steps = niveau == 2;
+    setup.maxBoxes = 3;
+    setup.rowHeight = 0.27;
+    setup.tightPanel = true;
+    setup.instruction = consigne64(niveau);
+    setup.maxChar = first.maxChar;
+    setup.addRefusal = QStringLiteral("Complète les champs avant d'ajouter une étape ! ");
+    setup.unfilled = ex63::champVide;
+    return setup;
 }
 
 Fraction f5(const Operation& q) { return Fraction(q.d, q.c); }

@@ -4,6 +4,7 @@
 #include "exercises/menu6/Exercise63.h"
 #include "exercises/menu6/Operations.h"
 #include "platform/Random.h"
+#include "shell/AnswerBoxes.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,12 +43,9 @@ QString addedBox64(int niveau);
 // The instruction line of a level.
 QString consigne64(int niveau);
 
-// Which of a box's controls a pupil sees, with count boxes on the row and the box at index.
-struct Controls {
-    bool plus = false, minus = false;
-    bool operator==(const Controls&) const = default;
-};
-Controls controls64(int niveau, int index, int count);
+// The answer boxes of a question at levels 1, 2 and 4: further steps at level 2 only, up to
+// three boxes; a lone "-" counts as unfilled.
+AnswerBoxes::Setup boxSetup64(int niveau, const Operation& q);
 
 // The inverse of the second fraction, and the exact and reduced results.
 Fraction f5(const Operation& q);

@@ -214,31 +214,37 @@ void TestExercise64::judgement()
 void TestExercise64::controls_data()
 {
     QTest::addColumn<int>("niveau");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("expected");  // per box: P plus, M minus, - none
-    QTest::newRow("level 2, one box") << 2 << 1 << "P";
-    QTest::newRow("level 2, two boxes") << 2 << 2 << "-|PM";
-    QTest::newRow("level 2, three boxes") << 2 << 3 << "-|-|M";
-    QTest::newRow("level 1") << 1 << 1 << "-";
-    QTest::newRow("level 4") << 4 << 1 << "-";
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("maxChar");
+    QTest::addColumn<bool>("steps");
+    QTest::newRow("level 1 product") << 1 << "2/3 × 5/7" << "BM3N" << 3 << false;
+    QTest::newRow("level 1 quotient") << 1 << "2/3 ÷ 5/7" << "BM4N" << 3 << false;
+    QTest::newRow("level 2 product") << 2 << "6/4 × 1/3" << "BM3L" << 4 << true;
+    QTest::newRow("level 2 quotient") << 2 << "6/4 ÷ 1/3" << "BM4L" << 4 << true;
+    QTest::newRow("level 4 product") << 4 << "6/4 × 1/3" << "BM3N" << 3 << false;
+    QTest::newRow("level 4 quotient") << 4 << "6/4 ÷ 1/3" << "BM3L" << 4 << false;
 }
 
 void TestExercise64::controls()
 {
     QFETCH(int, niveau);
-    QFETCH(int, count);
-    QFETCH(QString, expected);
-    QStringList got;
-    for (int i = 0; i < count; ++i) {
-        const ex64::Controls c = ex64::controls64(niveau, i, count);
-        QString t;
-        if (c.plus)
-            t += u'P';
-        if (c.minus)
-            t += u'M';
-        got << (t.isEmpty() ? QStringLiteral("-") : t);
-    }
-    QCOMPARE(got.join(u'|'), expected);
+    QFETCH(QString, question);
+    QFETCH(QString, first);
+    QFETCH(int, maxChar);
+    QFETCH(bool, steps);
+    const AnswerBoxes::Setup setup = ex64::boxSetup64(niveau, operationOf(question));
+    QVERIFY(setup.firstKind);
+    QCOMPARE(setup.firstKind->view, first);
+    QCOMPARE(setup.maxChar, maxChar);
+    QCOMPARE(setup.steps, steps);
+    QCOMPARE(setup.maxBoxes, 3);
+    QCOMPARE(setup.kind.view, niveau < 3 ? QStringLiteral("BM3L") : QStringLiteral("BM3N"));
+    QCOMPARE(setup.instruction, ex64::consigne64(niveau));
+    QCOMPARE(setup.addRefusal, QStringLiteral("Complète les champs avant d'ajouter une étape ! "));
+    QVERIFY(setup.unfilled(QStringLiteral("-")));
+    QVERIFY(setup.unfilled(AnswerBoxes::emptyText));
+    QVERIFY(!setup.unfilled(QStringLiteral("-3")));
 }
 
 void TestExercise64::solution_data()
@@ -280,17 +286,6 @@ void TestExercise64::solution()
 
 void TestExercise64::boxesAndTexts()
 {
-    const Operation product = operationOf(QStringLiteral("2/3 × 5/7"));
-    const Operation quotient = operationOf(QStringLiteral("2/3 ÷ 5/7"));
-    QCOMPARE(ex64::firstBox64(1, product).view, QStringLiteral("BM3N"));
-    QCOMPARE(ex64::firstBox64(1, quotient).view, QStringLiteral("BM4N"));
-    QCOMPARE(ex64::firstBox64(2, product).view, QStringLiteral("BM3L"));
-    QCOMPARE(ex64::firstBox64(2, quotient).view, QStringLiteral("BM4L"));
-    QCOMPARE(ex64::firstBox64(2, quotient).maxChar, 4);
-    QCOMPARE(ex64::firstBox64(4, product).view, QStringLiteral("BM3N"));
-    QCOMPARE(ex64::firstBox64(4, product).maxChar, 3);
-    QCOMPARE(ex64::firstBox64(4, quotient).view, QStringLiteral("BM3L"));
-    QCOMPARE(ex64::firstBox64(4, quotient).maxChar, 4);
     QCOMPARE(ex64::addedBox64(2), QStringLiteral("BM3L"));
     QVERIFY(ex64::consigne64(4).contains(u'\n'));
     QVERIFY(!ex64::consigne64(2).contains(u'\n'));
