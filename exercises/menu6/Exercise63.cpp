@@ -263,8 +263,9 @@ bool zeroDenom(const QString& text)
 
 // --------------------------------------------------------------------------------- check
 
-namespace {
 Fraction fractionOf(const QString& n, const QString& d) { return Fraction(n.toInt(), d.toInt()); }
+
+namespace {
 
 const QString neither = QStringLiteral("Au moins l'une des fractions n'est pas égale à celle de départ. ");
 const QString order = QStringLiteral("Attention à l'ordre des termes dans une soustraction ! ");

@@ -72,6 +72,8 @@ struct Verdict {
     QString msg;
     std::vector<std::vector<std::pair<QString, bool>>> fields;
 };
+// A typed pair of terms read as integers.
+Fraction fractionOf(const QString& n, const QString& d);
 // Why the boxes cannot be judged yet (a denominator 0 before an unfilled field), or nothing.
 QString refusal(const std::vector<Box>& boxes);
 Verdict verif63(const Operation& q, const std::vector<Box>& boxes, bool irreductible);

@@ -196,7 +196,7 @@ Fraction exactResult64(const Operation& q)
 }
 
 namespace {
-Fraction fractionOf(const QString& n, const QString& d) { return Fraction(n.toInt(), d.toInt()); }
+using ex63::fractionOf;
 
 const QString parfait = QStringLiteral("Étape 1 : Parfait !");
 QString notIrreducible(int niveau)
