@@ -282,6 +282,21 @@ Fraction exactResult(const Operation& q)
     return q.sign == u"-" ? f1.fracSub(f2) : f1.fracAdd(f2);
 }
 
+bool judgeOneFraction(const Box& b, const Fraction& f4, bool irreducibleAsked, const OneFractionTexts& texts,
+                      bool last, QString& msg, std::vector<std::pair<QString, bool>>& fields)
+{
+    const Fraction f = fractionOf(b.num, b.deno);
+    bool ok = f.isEqual(f4);
+    if (!ok)
+        msg = last ? texts.wrong : texts.intermediate;
+    else if (irreducibleAsked && !f.isIrreductible()) {
+        ok = false;
+        msg = texts.notIrreducible;
+    }
+    fields = {{QStringLiteral("num"), ok}, {QStringLiteral("deno"), ok}};
+    return ok;
+}
+
 QString refusal(const std::vector<Box>& boxes)
 {
     // A denominator 0 first, then an unfilled field.
@@ -316,17 +331,12 @@ Verdict verif63(const Operation& q, const std::vector<Box>& boxes, bool irreduct
         const bool last = i + 1 == boxes.size();
         auto& fields = v.fields.emplace_back();
         if (!b.etape) {
-            const Fraction f = fractionOf(b.num, b.deno);
-            bool ok = f.isEqual(f4);
-            if (!ok)
-                resultMsg = last ? QStringLiteral("Oups ! La réponse n'est pas correcte...")
-                                 : QStringLiteral("Il y a au moins une étape intermédiaire fausse...");
-            else if (last && irreductible && !f.isIrreductible()) {
-                ok = false;
-                resultMsg = notIrreducible;
-            }
-            fields = {{QStringLiteral("num"), ok}, {QStringLiteral("deno"), ok}};
-            v.right = v.right && ok;
+            v.right = judgeOneFraction(b, f4, last && irreductible,
+                                       {QStringLiteral("Oups ! La réponse n'est pas correcte..."),
+                                        QStringLiteral("Il y a au moins une étape intermédiaire fausse..."),
+                                        notIrreducible},
+                                       last, resultMsg, fields) &&
+                      v.right;
             continue;
         }
         stepMsg = boxes.size() > 1 ? etape1 : QString();

@@ -223,17 +223,12 @@ ex63::Verdict verif64(const Operation& q, const std::vector<ex63::Box>& boxes, i
         const bool last = i + 1 == boxes.size();
         auto& fields = v.fields.emplace_back();
         if (!b.etape) {
-            const Fraction f = fractionOf(b.num, b.deno);
-            bool ok = f.isEqual(f4);
-            if (!ok)
-                msg2 = last ? QStringLiteral("Oups ! La réponse n'est pas correcte...")
-                            : QStringLiteral("Au moins une étape intermédiaire fausse...");
-            else if (last && irreductible && !f.isIrreductible()) {
-                ok = false;
-                msg2 = notIrreducible(niveau);
-            }
-            fields = {{QStringLiteral("num"), ok}, {QStringLiteral("deno"), ok}};
-            v.right = v.right && ok;
+            v.right = ex63::judgeOneFraction(b, f4, last && irreductible,
+                                             {QStringLiteral("Oups ! La réponse n'est pas correcte..."),
+                                              QStringLiteral("Au moins une étape intermédiaire fausse..."),
+                                              notIrreducible(niveau)},
+                                             last, msg2, fields) &&
+                      v.right;
             continue;
         }
         msg1 = boxes.size() > 1 ? QStringLiteral("Étape 1 : ") : QString();
