@@ -263,8 +263,9 @@ bool zeroDenom(const QString& text)
 
 // --------------------------------------------------------------------------------- check
 
-namespace {
 Fraction fractionOf(const QString& n, const QString& d) { return Fraction(n.toInt(), d.toInt()); }
+
+namespace {
 
 const QString neither = QStringLiteral("Au moins l'une des fractions n'est pas égale à celle de départ. ");
 const QString order = QStringLiteral("Attention à l'ordre des termes dans une soustraction ! ");
@@ -281,25 +282,44 @@ Fraction exactResult(const Operation& q)
     return q.sign == u"-" ? f1.fracSub(f2) : f1.fracAdd(f2);
 }
 
-Verdict verif63(const Operation& q, const std::vector<Box>& boxes, bool irreductible)
+bool judgeOneFraction(const Box& b, const Fraction& f4, bool irreducibleAsked, const OneFractionTexts& texts,
+                      bool last, QString& msg, std::vector<std::pair<QString, bool>>& fields)
 {
-    Verdict v;
+    const Fraction f = fractionOf(b.num, b.deno);
+    bool ok = f.isEqual(f4);
+    if (!ok)
+        msg = last ? texts.wrong : texts.intermediate;
+    else if (irreducibleAsked && !f.isIrreductible()) {
+        ok = false;
+        msg = texts.notIrreducible;
+    }
+    fields = {{QStringLiteral("num"), ok}, {QStringLiteral("deno"), ok}};
+    return ok;
+}
+
+QString refusal(const std::vector<Box>& boxes)
+{
     // A denominator 0 first, then an unfilled field.
     for (const Box& b : boxes)
         for (const QString* d : b.etape ? std::vector<const QString*>{&b.deno1, &b.deno2, &b.deno3}
                                         : std::vector<const QString*>{&b.deno})
-            if (zeroDenom(*d)) {
-                v.alert = QStringLiteral("0 au dénominateur, vraiment ? Corrige cette abomination ! ");
-                return v;
-            }
+            if (zeroDenom(*d))
+                return QStringLiteral("0 au dénominateur, vraiment ? Corrige cette abomination ! ");
     for (const Box& b : boxes)
         for (const QString* t : b.etape ? std::vector<const QString*>{&b.num1, &b.deno1, &b.num2, &b.deno2, &b.num3,
                                                                       &b.deno3}
                                         : std::vector<const QString*>{&b.num, &b.deno})
-            if (champVide(*t)) {
-                v.alert = QStringLiteral("Complète tous les champs avant de valider la réponse ! ");
-                return v;
-            }
+            if (champVide(*t))
+                return QStringLiteral("Complète tous les champs avant de valider la réponse ! ");
+    return {};
+}
+
+Verdict verif63(const Operation& q, const std::vector<Box>& boxes, bool irreductible)
+{
+    Verdict v;
+    v.alert = refusal(boxes);
+    if (!v.alert.isEmpty())
+        return v;
 
     const bool addition = q.sign != u"-";
     const Fraction f1(q.a, q.b), f2(q.c, q.d);
@@ -311,17 +331,12 @@ Verdict verif63(const Operation& q, const std::vector<Box>& boxes, bool irreduct
         const bool last = i + 1 == boxes.size();
         auto& fields = v.fields.emplace_back();
         if (!b.etape) {
-            const Fraction f = fractionOf(b.num, b.deno);
-            bool ok = f.isEqual(f4);
-            if (!ok)
-                resultMsg = last ? QStringLiteral("Oups ! La réponse n'est pas correcte...")
-                                 : QStringLiteral("Il y a au moins une étape intermédiaire fausse...");
-            else if (last && irreductible && !f.isIrreductible()) {
-                ok = false;
-                resultMsg = notIrreducible;
-            }
-            fields = {{QStringLiteral("num"), ok}, {QStringLiteral("deno"), ok}};
-            v.right = v.right && ok;
+            v.right = judgeOneFraction(b, f4, last && irreductible,
+                                       {QStringLiteral("Oups ! La réponse n'est pas correcte..."),
+                                        QStringLiteral("Il y a au moins une étape intermédiaire fausse..."),
+                                        notIrreducible},
+                                       last, resultMsg, fields) &&
+                      v.right;
             continue;
         }
         stepMsg = boxes.size() > 1 ? etape1 : QString();

@@ -72,6 +72,17 @@ struct Verdict {
     QString msg;
     std::vector<std::vector<std::pair<QString, bool>>> fields;
 };
+// A typed pair of terms read as integers.
+Fraction fractionOf(const QString& n, const QString& d);
+// A one-fraction box judged against the reduced result: its fields' colours, and the message
+// of a wrong box in msg (irreducibility only when asked).
+struct OneFractionTexts {
+    QString wrong, intermediate, notIrreducible;
+};
+bool judgeOneFraction(const Box& b, const Fraction& f4, bool irreducibleAsked, const OneFractionTexts& texts,
+                      bool last, QString& msg, std::vector<std::pair<QString, bool>>& fields);
+// Why the boxes cannot be judged yet (a denominator 0 before an unfilled field), or nothing.
+QString refusal(const std::vector<Box>& boxes);
 Verdict verif63(const Operation& q, const std::vector<Box>& boxes, bool irreductible);
 
 // The exact and the reduced result.

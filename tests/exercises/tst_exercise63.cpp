@@ -1,6 +1,7 @@
 #include "exercises/menu6/Exercise63.h"
 #include "shell/ResultCodeWindow.h"
 #include "support/FieldColours.h"
+#include "support/OperationBoxes.h"
 #include "support/Scenario.h"
 #include "views/Palette.h"
 #include "views/ViewFactory.h"
@@ -10,6 +11,9 @@
 #include <numeric>
 
 using ex63::Settings;
+
+using operationboxes::boxesOf;
+using operationboxes::operationOf;
 
 namespace {
 int chars(long long n) { return int(QString::number(n).size()); }
@@ -29,37 +33,6 @@ private:
     std::vector<double> script_;
     size_t next_ = 0;
 };
-
-// "n/d" a one-fraction box, "S:n1/d1,n2/d2,n3/d3" a step box; boxes separated by "|".
-std::vector<ex63::Box> boxesOf(const QString& text)
-{
-    std::vector<ex63::Box> boxes;
-    for (const QString& t : text.split(u'|')) {
-        ex63::Box b;
-        if (t.startsWith(u"S:")) {
-            b.etape = true;
-            const QStringList f = t.mid(2).split(u',');
-            b.num1 = f[0].section(u'/', 0, 0);
-            b.deno1 = f[0].section(u'/', 1);
-            b.num2 = f[1].section(u'/', 0, 0);
-            b.deno2 = f[1].section(u'/', 1);
-            b.num3 = f[2].section(u'/', 0, 0);
-            b.deno3 = f[2].section(u'/', 1);
-        } else {
-            b.num = t.section(u'/', 0, 0);
-            b.deno = t.section(u'/', 1);
-        }
-        boxes.push_back(b);
-    }
-    return boxes;
-}
-
-Operation operationOf(const QString& t)  // "1/4 + 1/6"
-{
-    const QStringList p = t.split(u' ');
-    return {p[1], p[0].section(u'/', 0, 0).toInt(), p[0].section(u'/', 1).toInt(), p[2].section(u'/', 0, 0).toInt(),
-            p[2].section(u'/', 1).toInt()};
-}
 
 QString fractionText(const Fraction& f) { return QStringLiteral("%1/%2").arg(f.getNumer()).arg(f.getDenom()); }
 

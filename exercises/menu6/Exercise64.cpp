@@ -1,0 +1,336 @@
+#include "exercises/menu6/Exercise64.h"
+
+#include "com/Toolkit/Toolkit.h"
+
+#include <array>
+#include <cstdlib>
+#include <numeric>
+
+namespace ex64 {
+
+namespace {
+int alea(Random& r, int min, int max, int excluded) { return int(toolkit::alea(r, min, max, 1, excluded)); }
+
+long long gcdAbs(long long x, long long y) { return std::gcd(std::llabs(x), std::llabs(y)); }
+
+// The result's terms as computed, before any reduction.
+std::pair<long long, long long> resultTerms(const QString& sign, int a, int b, int c, int d)
+{
+    if (sign == u"÷")
+        return {1LL * a * d, 1LL * b * c};
+    return {1LL * a * c, 1LL * b * d};
+}
+
+template <typename Item>
+std::vector<Operation> each(const Settings& s, Item item)
+{
+    std::vector<Operation> list;
+    for (int i = 0; i < s.nbQuestions; ++i)
+        list.push_back(item(chooseSigne64(s, i)));
+    return list;
+}
+
+const std::array<int, 8> primes{2, 3, 5, 7, 11, 13, 17, 19};
+
+int smallPrime(Random& r) { return primes[size_t(alea(r, 0, 3, 10))]; }
+int anyPrime(Random& r) { return primes[size_t(alea(r, 0, 7, 10))]; }
+}  // namespace
+
+QString chooseSigne64(const Settings& s, int i)
+{
+    if (s.mult == s.div)
+        return i % 2 == 0 ? QStringLiteral("×") : QStringLiteral("÷");
+    return s.mult ? QStringLiteral("×") : QStringLiteral("÷");
+}
+
+int opOf(const Operation& q) { return q.sign == u"÷" ? 2 : 1; }
+
+std::vector<Operation> chooseFraction64Niv1(Random& r, const Settings& s)
+{
+    return each(s, [&](const QString& sign) {
+        for (;;) {
+            const int a = alea(r, 1, 12, 0), b = alea(r, 2, 12, a);
+            const int c = alea(r, 1, 12, 0), d = alea(r, 2, 12, c);
+            const auto [n, m] = resultTerms(sign, a, b, c, d);
+            if (gcdAbs(n, m) == 1)
+                return Operation{sign, a, b, c, d};
+        }
+    });
+}
+
+std::vector<Operation> chooseFraction64Niv2(Random& r, const Settings& s)
+{
+    return each(s, [&](const QString& sign) {
+        int a = 0, b = 1, c = 0, d = 1;
+        for (;;) {
+            a = alea(r, 1, 9, 0);
+            b = alea(r, 2, 9, a);
+            c = alea(r, 1, 9, 0);
+            d = alea(r, 2, 9, c);
+            const auto [n, m] = resultTerms(sign, a, b, c, d);
+            if (gcdAbs(n, m) == 1 && n < 100 && m < 100)
+                break;
+        }
+        for (int* t : {&a, &b, &c, &d})
+            *t *= alea(r, -1, 1, 0);
+        const int k = alea(r, 2, 4, 0);
+        const bool first = r.next() > 0.5;
+        if (sign == u"÷") {
+            (first ? a : c) *= k;
+            (first ? b : d) *= k;
+        } else {
+            (first ? a : c) *= k;
+            (first ? d : b) *= k;
+        }
+        return Operation{sign, a, b, c, d};
+    });
+}
+
+int primeFactorCount(int n)
+{
+    return int(toolkit::countFactor(toolkit::traiteFactor(toolkit::factor(n))));
+}
+
+std::vector<Operation> chooseFraction64Niv3(Random& r, const Settings& s)
+{
+    return each(s, [&](const QString& sign) {
+        for (;;) {
+            int base1 = 1;
+            for (int m = alea(r, 1, 3, 0); m > 1; --m)
+                base1 *= smallPrime(r);
+            base1 *= anyPrime(r);
+            int base2 = 1;
+            for (int m = alea(r, 1, 3, 0); m > 0; --m)
+                base2 *= smallPrime(r);
+            base2 *= anyPrime(r);
+            const int p = alea(r, 1, 10, 8), q = alea(r, 1, 10, 8), u = alea(r, 1, 10, 8), t = alea(r, 1, 10, 8);
+            int a = base1 * p, b = 0, c = 0, d = 0;
+            if (alea(r, 0, 9, 0) > 5) {
+                b = base1 * q;
+                c = base2 * u;
+                d = base2 * t;
+            } else if (sign == u"÷") {
+                b = base2 * q;
+                c = base1 * u;
+                d = base2 * t;
+            } else {
+                b = base2 * q;
+                c = base2 * u;
+                d = base1 * t;
+            }
+            const bool distinct = a != b && c != d && a != c && b != d && a != d && c != b;
+            const bool small = a < 999 && b < 999 && c < 999 && d < 999;
+            if (!distinct || !small)
+                continue;
+            const long long ac = 1LL * a * c, bd = 1LL * b * d, ad = 1LL * a * d, bc = 1LL * b * c;
+            if (ac % bd == 0 || ad % bc == 0)
+                continue;
+            if (primeFactorCount(a) > 5 || primeFactorCount(b) > 5 || primeFactorCount(c) > 5 ||
+                primeFactorCount(d) > 5)
+                continue;
+            return Operation{sign, a, b, c, d};
+        }
+    });
+}
+
+std::vector<Operation> setFraction64(Random& r, const Settings& s)
+{
+    std::vector<Operation> list{{QString(), 15, 4, 0, 1}};
+    const std::vector<Operation> items = s.niveau == 1   ? chooseFraction64Niv1(r, s)
+                                         : s.niveau == 3 ? chooseFraction64Niv3(r, s)
+                                                         : chooseFraction64Niv2(r, s);
+    list.insert(list.end(), items.begin(), items.end());
+    return list;
+}
+
+ex63::FirstBox firstBox64(int niveau, const Operation& q)
+{
+    const bool quotient = opOf(q) == 2;
+    if (niveau == 4)
+        return quotient ? ex63::FirstBox{QStringLiteral("BM3L"), 4} : ex63::FirstBox{QStringLiteral("BM3N"), 3};
+    const bool large = niveau == 2;
+    return {QStringLiteral("BM%1%2").arg(quotient ? 4 : 3).arg(large ? QStringLiteral("L") : QStringLiteral("N")),
+            large ? 4 : 3};
+}
+
+QString addedBox64(int niveau) { return niveau < 3 ? QStringLiteral("BM3L") : QStringLiteral("BM3N"); }
+
+QString consigne64(int niveau)
+{
+    switch (niveau) {
+    case 1:
+        return QStringLiteral("Effectue l'opération ci-dessous : ");
+    case 2:
+        return QStringLiteral("Effectue l'opération ci-dessous. Simplifie ensuite la fraction ! ");
+    case 3:
+        return QStringLiteral("Étape 1 : Déplace les étiquettes pour obtenir les décompositions. ");
+    default:
+        return QStringLiteral("Effectue l'opération ci-dessous au brouillon.\nDonne le résultat sous forme d'une "
+                              "fraction irréductible. ");
+    }
+}
+
+AnswerBoxes::Setup boxSetup64(int niveau, const Operation& q)
+{
+    const ex63::FirstBox first = firstBox64(niveau, q);
+    AnswerBoxes::Setup setup;
+    setup.kind = operations::answerBoxKind(addedBox64(niveau));
+    setup.firstKind = operations::answerBoxKind(first.view);
+    setup.steps = niveau == 2;
+    setup.maxBoxes = 3;
+    setup.rowHeight = 0.27;
+    setup.tightPanel = true;
+    setup.instruction = consigne64(niveau);
+    setup.maxChar = first.maxChar;
+    setup.addRefusal = QStringLiteral("Complète les champs avant d'ajouter une étape ! ");
+    setup.unfilled = ex63::champVide;
+    return setup;
+}
+
+Fraction f5(const Operation& q) { return Fraction(q.d, q.c); }
+
+Fraction exactResult64(const Operation& q)
+{
+    const Fraction f1(q.a, q.b), f2(q.c, q.d);
+    return opOf(q) == 2 ? f1.fracDiv(f2) : f1.fracMul(f2);
+}
+
+namespace {
+using ex63::fractionOf;
+
+const QString parfait = QStringLiteral("Étape 1 : Parfait !");
+QString notIrreducible(int niveau)
+{
+    return niveau == 4 ? QStringLiteral("Le résultat est correct mais la fraction n'est pas irréductible !")
+                       : QStringLiteral("Le résultat est correct mais la fraction finale n'est pas irréductible !");
+}
+}  // namespace
+
+ex63::Verdict verif64(const Operation& q, const std::vector<ex63::Box>& boxes, int niveau)
+{
+    ex63::Verdict v;
+    v.alert = ex63::refusal(boxes);
+    if (!v.alert.isEmpty())
+        return v;
+
+    const bool irreductible = niveau == 2 || niveau == 4;
+    const Fraction f1(q.a, q.b), inverse = f5(q);
+    Fraction f4 = exactResult64(q);
+    f4.reduce();
+    QString msg1, msg2;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const ex63::Box& b = boxes[i];
+        const bool last = i + 1 == boxes.size();
+        auto& fields = v.fields.emplace_back();
+        if (!b.etape) {
+            v.right = ex63::judgeOneFraction(b, f4, last && irreductible,
+                                             {QStringLiteral("Oups ! La réponse n'est pas correcte..."),
+                                              QStringLiteral("Au moins une étape intermédiaire fausse..."),
+                                              notIrreducible(niveau)},
+                                             last, msg2, fields) &&
+                      v.right;
+            continue;
+        }
+        msg1 = boxes.size() > 1 ? QStringLiteral("Étape 1 : ") : QString();
+        bool termsOk = true;
+        if (!fractionOf(b.num1, b.deno1).isEqual(f1)) {
+            msg1 += QStringLiteral("La première fraction n'est pas égale à celle de départ. ");
+            termsOk = false;
+        }
+        if (!fractionOf(b.num2, b.deno2).isEqual(inverse)) {
+            msg1 += QStringLiteral("La seconde fraction n'est pas l'inverse de celle de départ. ");
+            termsOk = false;
+        }
+        for (auto n : {"num1", "deno1", "num2", "deno2"})
+            fields.emplace_back(QString::fromLatin1(n), termsOk);
+        if (termsOk && msg1 == u"Étape 1 : ")
+            msg1 = parfait;
+
+        const Fraction result = fractionOf(b.num3, b.deno3);
+        bool ok = result.isEqual(f4);
+        if (!ok) {
+            if (msg1 == parfait)
+                msg1 += u' ';
+            msg1 += QStringLiteral("La fraction obtenue ne correspond pas à celle attendue. ");
+        } else if (boxes.size() == 1 && niveau == 2) {
+            ok = result.isIrreductible();
+            msg2 = ok ? QStringLiteral("La fraction obtenue est irréductible et correspond à celle attendue !")
+                      : notIrreducible(niveau);
+        } else
+            msg2 = QStringLiteral("La fraction obtenue correspond à celle attendue !");
+        fields.emplace_back(QStringLiteral("num3"), ok);
+        fields.emplace_back(QStringLiteral("deno3"), ok);
+        v.right = v.right && termsOk && ok;
+    }
+    if (!v.right) {
+        if (!msg1.isEmpty())
+            v.msg = msg1 + u'\n' + msg2;
+        else if (!msg2.isEmpty())
+            v.msg = msg2;
+        else
+            v.msg = QStringLiteral("Oups ! La réponse n'est pas correcte...");
+    }
+    return v;
+}
+
+Solution afficheSol64(const Operation& q, int niveau)
+{
+    Solution s;
+    s.quotient = opOf(q) == 2;
+    if (s.quotient) {
+        s.inverted = {QStringLiteral("×"), q.a, q.b, q.d, q.c};
+        s.top1 = q.a;
+        s.top2 = q.d;
+        s.bottom1 = q.b;
+        s.bottom2 = q.c;
+    } else {
+        s.top1 = q.a;
+        s.top2 = q.c;
+        s.bottom1 = q.b;
+        s.bottom2 = q.d;
+    }
+    s.exact = exactResult64(q);
+    s.reduced = s.exact.clone();
+    s.reduced.reduce();
+    s.showReduced = (niveau == 2 || niveau == 4) && !s.exact.isIrreductible();
+    return s;
+}
+
+QStringList factors64(int n)
+{
+    QStringList list;
+    for (const std::string& f : toolkit::traiteFactor(toolkit::factor(n)))
+        list << QString::fromStdString(f);
+    return list;
+}
+
+FactorLine factorLine64(const Operation& q)
+{
+    const bool quotient = opOf(q) == 2;
+    const QString times = QStringLiteral(" × ");
+    return {(factors64(q.a) + factors64(quotient ? q.d : q.c)).join(times),
+            (factors64(q.b) + factors64(quotient ? q.c : q.d)).join(times)};
+}
+
+ex63::Verdict verif64niv3(const Operation& q, const QString& num, const QString& deno)
+{
+    ex63::Verdict v;
+    if (ex63::champVide(num) || ex63::champVide(deno)) {
+        v.alert = QStringLiteral("Complète tous les champs avant de valider la réponse ! ");
+        return v;
+    }
+    Fraction f4 = exactResult64(q);
+    f4.reduce();
+    const Fraction typed = fractionOf(num, deno);
+    if (!typed.isEqual(f4)) {
+        v.right = false;
+        v.msg = QStringLiteral("Oups, ce n'est pas la bonne réponse ! ");
+    } else if (!typed.isIrreductible()) {
+        v.right = false;
+        v.msg = QStringLiteral("Non, ta fraction n'est pas irréductible ! ");
+    }
+    v.fields.push_back({{QStringLiteral("num"), v.right}, {QStringLiteral("deno"), v.right}});
+    return v;
+}
+
+}  // namespace ex64

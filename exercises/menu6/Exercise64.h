@@ -1,0 +1,76 @@
+#pragma once
+
+#include "com/Fraction/Fraction.h"
+#include "exercises/menu6/Exercise63.h"
+#include "exercises/menu6/Operations.h"
+#include "platform/Random.h"
+#include "shell/AnswerBoxes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// Exercise 64, "Multiplications et divisions": products and quotients of two fractions at four
+// levels; the boxes of exercise 63, chosen by the level, with a step box that multiplies by the
+// inverse.
+namespace ex64 {
+
+struct Settings {
+    bool mult = true, div = true;
+    int niveau = 1;  // 1 to 4
+    int nbQuestions = 10;
+};
+
+// The sign of item i, counted from 0: alternating from "×" when both flags are equal.
+QString chooseSigne64(const Settings& s, int i);
+// op of a question: 1 for "×", 2 for "÷".
+int opOf(const Operation& q);
+// nbQuestions items, in the order drawn.
+std::vector<Operation> chooseFraction64Niv1(Random& r, const Settings& s);
+std::vector<Operation> chooseFraction64Niv2(Random& r, const Settings& s);
+std::vector<Operation> chooseFraction64Niv3(Random& r, const Settings& s);
+// The run's list: question k at index k; index 0 holds the placeholder 15/4.
+std::vector<Operation> setFraction64(Random& r, const Settings& s);
+
+// The number of prime factors of n, counted with multiplicity.
+int primeFactorCount(int n);
+
+// The first box of a question at a level, and the keypad's limit.
+ex63::FirstBox firstBox64(int niveau, const Operation& q);
+// The one-fraction boxes added after the first (level 2 only offers them).
+QString addedBox64(int niveau);
+// The instruction line of a level.
+QString consigne64(int niveau);
+
+// The answer boxes of a question at levels 1, 2 and 4: further steps at level 2 only, up to
+// three boxes; a lone "-" counts as unfilled.
+AnswerBoxes::Setup boxSetup64(int niveau, const Operation& q);
+
+// The inverse of the second fraction, and the exact and reduced results.
+Fraction f5(const Operation& q);
+Fraction exactResult64(const Operation& q);
+ex63::Verdict verif64(const Operation& q, const std::vector<ex63::Box>& boxes, int niveau);
+
+// The worked solution's pieces: a product (state 2) or a quotient (state 3).
+struct Solution {
+    bool quotient = false;
+    Operation inverted;  // a/b × d/c (quotients)
+    int top1 = 0, top2 = 0, bottom1 = 1, bottom2 = 1;  // the products line
+    Fraction exact, reduced;
+    bool showReduced = false;
+};
+Solution afficheSol64(const Operation& q, int niveau);
+
+// Level 3: a number's prime factors as its tiles show them (12 gives 2, 2, 3).
+QStringList factors64(int n);
+// The correction's middle fraction: the factors of a then c over b then d (a then d over b then
+// c for a quotient), joined by " × ".
+struct FactorLine {
+    QString top, bottom;
+};
+FactorLine factorLine64(const Operation& q);
+// The judgement of level 3's result box: an alert while a field is unfilled, or the verdict.
+ex63::Verdict verif64niv3(const Operation& q, const QString& num, const QString& deno);
+
+}  // namespace ex64
