@@ -209,7 +209,7 @@ void View::applyTransform()
         t.rotate(rotY_, Qt::YAxis);
     t.scale(sx_, sy_);
     setTransform(t);
-    if (layer_ != (!inLayer_ && (rot_ != 0 || rotY_ != 0)))
+    if (layer_ != (!inLayer_ && needsLayer()))
         applyLayering(inLayer_);
     if (View* p = parentView())
         p->invalidateGeometry();
@@ -334,6 +334,8 @@ void View::setShadow(const Shadow& s)
     shadowDirty_ = true;
     boundsDirty_ = true;
     update();
+    if (layer_ != (!inLayer_ && needsLayer()))
+        applyLayering(inLayer_);
 }
 
 void View::clearShadow()
@@ -652,9 +654,18 @@ void View::renderTree(QPainter* p, bool shadows)
 
 // -------------------------------------------------------------------------------------- layers
 
+bool View::needsLayer() const
+{
+    // A quarter turn keeps each descendant's device pixmap a plain blit, and lets a child that
+    // changes at every frame draw only itself again; a shadow of its own still wants the picture,
+    // under which it fades with the view.
+    const double quarters = rot_ / 90;
+    return rotY_ != 0 || shadowOn_ || std::abs(quarters - std::round(quarters)) > 1e-9;
+}
+
 void View::applyLayering(bool insideLayer)
 {
-    const bool layer = !insideLayer && (rot_ != 0 || rotY_ != 0);
+    const bool layer = !insideLayer && needsLayer();
     if (layer != layer_) {
         prepareGeometryChange();
         layer_ = layer;

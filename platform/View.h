@@ -188,6 +188,7 @@ private:
     // device: a turn is then one blit, where each descendant's device cache would be drawn
     // again at every frame. The descendants draw nothing of their own meanwhile.
     void applyLayering(bool insideLayer);
+    bool needsLayer() const;
     QRectF layerBounds() const;
     void paintLayer(QPainter* p);
 
