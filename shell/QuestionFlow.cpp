@@ -326,10 +326,7 @@ void QuestionFlow::quitterExo() { leaveEnd(false); }
 
 void QuestionFlow::quitterEnCoursExo()
 {
-    disconnect(confirmLink_);
-    scene.compteurs->openConfirmQuit();
-    if (View* b = scene.confirmQuit ? scene.confirmQuit->child(u"btQuitter") : nullptr)
-        confirmLink_ = connect(b, &View::clicked, this, [this] { stopExo(); });
+    scene.compteurs->openConfirmQuit(confirmLink_, this, [this] { stopExo(); });
 }
 
 void QuestionFlow::stopExo()

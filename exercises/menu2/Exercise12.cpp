@@ -443,10 +443,7 @@ void Exercise12::finEx12()
 
 void Exercise12::quitteEnCoursEx12()
 {
-    disconnect(confirmLink_);
-    scene.compteurs->openConfirmQuit();
-    if (View* b = scene.confirmQuit ? scene.confirmQuit->child(u"btQuitter") : nullptr)
-        confirmLink_ = connect(b, &View::clicked, this, [this] { stopExo12(); });
+    scene.compteurs->openConfirmQuit(confirmLink_, this, [this] { stopExo12(); });
 }
 
 void Exercise12::stopExo12()

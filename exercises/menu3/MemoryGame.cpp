@@ -416,10 +416,7 @@ void MemoryGame::quitterExo() { leaveEnd(true); }
 
 void MemoryGame::quitterEnCoursExo()
 {
-    disconnect(confirmLink_);
-    scene.compteurs->openConfirmQuit();
-    if (View* b = scene.confirmQuit ? scene.confirmQuit->child(u"btQuitter") : nullptr)
-        confirmLink_ = connect(b, &View::clicked, this, [this] { stopExo(); });
+    scene.compteurs->openConfirmQuit(confirmLink_, this, [this] { stopExo(); });
 }
 
 // Whatever runs goes at once: the cards with their turns and waits, the end panel with its

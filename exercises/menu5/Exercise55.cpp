@@ -483,10 +483,7 @@ void Exercise55::fadeOutToHome()
 
 void Exercise55::quitterEnCoursExo55()
 {
-    disconnect(confirmLink_);
-    scene.compteurs->openConfirmQuit();
-    if (View* b = scene.confirmQuit ? scene.confirmQuit->child(u"btQuitter") : nullptr)
-        confirmLink_ = connect(b, &View::clicked, this, [this] { stopExo55(); });
+    scene.compteurs->openConfirmQuit(confirmLink_, this, [this] { stopExo55(); });
 }
 
 void Exercise55::stopExo55()

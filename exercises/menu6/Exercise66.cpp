@@ -1,6 +1,7 @@
 #include "exercises/menu6/Exercise66.h"
 
 #include "com/Toolkit/Toolkit.h"
+#include "exercises/shared/GameFrame.h"
 #include "shell/ConfigServices.h"
 #include "shell/CounterServices.h"
 #include "shell/ScenePrincipale.h"
@@ -102,7 +103,6 @@ QString texteBilan(int compte1, int compte2)
 // ------------------------------------------------------------------------------ the game
 
 namespace {
-const QColor closingWhite(0xF8, 0xF8, 0xF8);
 const QColor menuShadow(0x41, 0x40, 0x48);
 const QColor endShadow(0x4C, 0x4A, 0x54);
 const QColor boardBorder(0x48, 0x47, 0x50);
@@ -252,14 +252,8 @@ void Exercise66::quitteConfig66()
 {
     disconnectAll(panelLinks_);
     endRulesWatch();
-    scene.config->deleteBoxNiveau();
     removeConfetis();
-    scene.tweens().to(scene.shapeMenu, 0.3).tint(closingWhite);
-    scene.tweens().to(scene.menu, 0.3).alpha(0).onComplete([this] {
-        scene.removeField(scene.menu);
-        scene.removeField(scene.shapeMenu);
-        scene.showScreen(2);
-    });
+    gameframe::closeLevelScreen(scene);
 }
 
 void Exercise66::valideConfig66()
