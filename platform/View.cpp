@@ -593,8 +593,16 @@ QRectF View::boundingRect() const
     return r;
 }
 
+void View::setHitPath(const QPainterPath& path)
+{
+    prepareGeometryChange();
+    hitPath_ = path;
+}
+
 QPainterPath View::shape() const
 {
+    if (!hitPath_.isEmpty())
+        return hitPath_;
     QRectF r = mouseChildren_ ? contentRect() : localBounds();
     if (hitMargin_ > 0)
         r.adjust(-hitMargin_, -hitMargin_, hitMargin_, hitMargin_);

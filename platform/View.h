@@ -130,6 +130,9 @@ public:
     void setCatchesMouse(bool on) { catches_ = on; }
     // Extra margin around the drawing that still counts as a hit (large touch targets).
     void setHitMargin(double m);
+    // Only presses inside this outline (own units) hit the view, not its whole bounding box:
+    // slices of a disc overlap there. An empty path goes back to the box.
+    void setHitPath(const QPainterPath& path);
     // Whether a press on the view would be taken now.
     bool takesPresses() const;
     // Where, on the stage, the last press that this view took began.
@@ -219,6 +222,7 @@ private:
     QPointer<View> maskFor_;  // the view this one masks
     bool hand_ = false, mouseChildren_ = true, mouseOn_ = true, catches_ = false;
     double hitMargin_ = 0;
+    QPainterPath hitPath_;
     bool pressInside_ = false;
     QPointF pressScenePos_;
     bool touch_ = false;

@@ -17,18 +17,14 @@ constexpr int maxParts = 10;
 
 // A part: its fill `fond` under the figure's outline, hit on its own path only (a slice's
 // bounding box overlaps its neighbours').
-class FigurePart : public View {
-public:
-    FigurePart(const QString& name, const QPainterPath& path) : View(name), path_(path)
-    {
-        add(new Shape(QStringLiteral("fond")))->addPath(path, Palette::white);
-        setMouseChildren(false);
-    }
-    QPainterPath shape() const override { return path_; }
-
-private:
-    QPainterPath path_;
-};
+View* figurePart(const QString& name, const QPainterPath& path)
+{
+    auto* part = new View(name);
+    part->add(new Shape(QStringLiteral("fond")))->addPath(path, Palette::white);
+    part->setMouseChildren(false);
+    part->setHitPath(path);
+    return part;
+}
 
 QPointF onCircle(double r, double degreesFromTop)
 {
@@ -95,7 +91,7 @@ View* singleFigure(const QString& kind)
         const QList<QPainterPath> parts = partPaths(kind, s + 1);
         auto* contour = new Shape(QStringLiteral("contour"));
         for (int i = 0; i < parts.size(); ++i) {
-            v->add(new FigurePart(QStringLiteral("b%1").arg(i + 1), parts[i]), {s});
+            v->add(figurePart(QStringLiteral("b%1").arg(i + 1), parts[i]), {s});
             contour->addPath(parts[i], QColor(), Palette::band, outlineWidth);
         }
         v->add(contour, {s});

@@ -173,18 +173,18 @@ std::optional<int> step(int value, bool plus, int min, int max)
 namespace {
 const QString kEmpty = QStringLiteral("...");
 
-// A sector or a cell of an aid, up to twelve by twelve of them.
+// A sector or a cell of an aid, up to twelve by twelve of them, hit where it is drawn: the
+// sectors of a disc overlap over their bounding boxes.
 class AidShape : public Shape {
 public:
     using Shape::Shape;
-    // Hit where it is drawn, not over its bounding box: the sectors of a disc overlap there.
-    QPainterPath shape() const override { return outline(); }
     // An uncoloured fill is not painted at all (a transparent picture would still be blended at
     // every frame of a fade), yet it still takes its clicks.
     void setFill(const QPainterPath& path, double alpha)
     {
         clear();
         addPath(path, Palette::blue, {}, 0, alpha);
+        setHitPath(path);
         setFlag(ItemHasNoContents, alpha <= 0);
     }
 };
@@ -344,7 +344,9 @@ void Exercise61::addCell(const QPainterPath& path, bool coloured)
     fill->setFill(path, coloured ? 1 : 0);
     fill->setHandCursor(true);
     connect(fill, &View::clicked, this, [this](View* v) { toggleAlpha(qobject_cast<Shape*>(v)); });
-    cible->add(new AidShape(QStringLiteral("outline")))->addPath(path, {}, Palette::band, 1, 0.75);
+    auto* outline = cible->add(new Shape(QStringLiteral("outline")));
+    outline->addPath(path, {}, Palette::band, 1, 0.75);
+    outline->setMouseEnabled(false);
 }
 
 double Exercise61::fillAlpha(const Shape& fill) { return fill.parts().empty() ? 0 : fill.parts().front().alpha; }
