@@ -186,22 +186,22 @@ View* gameView(const QString& title, int labelStates, const std::function<void(V
     // The view's extent: its origin is its centre.
     v->add(new Extent(QRectF(-gameSize.width() / 2, -gameSize.height() / 2, gameSize.width(), gameSize.height())));
 
-    // Header: the face, the title, the score; the top right corner stays free for the quit
-    // button.
+    // Header: the face, the title, the score, centred over the boxes; the top right corner
+    // stays free for the quit button.
     auto* bureau = v->add(new View(QStringLiteral("bureau")));
     Shape* faceCard = bureau->add(Kit::card(QStringLiteral("fond"), QSizeF(150, 150), Palette::white, 30));
     faceCard->setPos(-75, -75);
     faceCard->setShadow(stillShadow);
     bureau->add(visage());
-    bureau->setPos(-460, -240);
-    v->add(Kit::label(QStringLiteral("titre"), title, 40, Palette::white, QSizeF(480, 60)))->setPos(-360, -270);
+    bureau->setPos(-380, -240);
+    v->add(Kit::label(QStringLiteral("titre"), title, 40, Palette::white, QSizeF(480, 60)))->setPos(-280, -270);
     Shape* scoreCard = v->add(Kit::card(QStringLiteral("carteScore"), QSizeF(200, 150), Palette::white, 30));
-    scoreCard->setPos(150, -315);
+    scoreCard->setPos(230, -315);
     scoreCard->setShadow(stillShadow);
     v->add(Kit::label(QStringLiteral("titreScore"), QStringLiteral("Score"), 28, Palette::grey, QSizeF(200, 40)))
-        ->setPos(150, -305);
+        ->setPos(230, -305);
     v->add(Kit::label(QStringLiteral("scoreT"), QStringLiteral("0"), 64, Palette::band, QSizeF(200, 90)))
-        ->setPos(150, -265);
+        ->setPos(230, -265);
 
     // The runway and, under it, the boxes; `masque` covers both, so that a drop falls in view.
     v->add(Kit::card(QStringLiteral("piste"), QSizeF(1000, 116), runwayGrey, 58))->setPos(-470, -81);
