@@ -25,11 +25,11 @@ QPainterPath sector(double r, double fromDeg, double spanDeg)
 
 View* menu12()
 {
-    auto* v = Kit::configPanel(QSizeF(1000, 760), QStringLiteral("Le duel des pizzas : un jeu pour deux joueurs, face à face."));
+    auto* v = Kit::configPanel(QSizeF(1000, 760), QStringLiteral("Le duel des pizzas : un jeu à deux, face à face."));
     const QString rules = QStringLiteral(
         "Chaque joueur se place à un bout de l'écran, devant ses cinq cartes.\n"
         "Des parts de la pizza ont disparu : touche vite la carte qui donne la fraction de pizza disparue.\n"
-        "Bonne carte : un point. Mauvaise carte : un point de moins.\n"
+        "Bonne carte : un point.\nMauvaise carte : un point de moins.\n"
         "Le premier à 10 points gagne la coupe !");
     auto* t = v->add(Kit::paragraph(QStringLiteral("regles"), rules, 34, Palette::band, QSizeF(860, 400)));
     t->setPos(-430, -230);
