@@ -104,6 +104,7 @@ QString texteBilan(int compte1, int compte2)
 
 namespace {
 const QColor menuShadow(0x41, 0x40, 0x48);
+constexpr double menuTitleY = -210;
 const QColor endShadow(0x4C, 0x4A, 0x54);
 const QColor boardBorder(0x48, 0x47, 0x50);
 const QColor valueColour(0x63, 0x74, 0x44);
@@ -181,31 +182,18 @@ void Exercise66::disconnectAll(QList<QMetaObject::Connection>& links)
 
 void Exercise66::setMenu66()
 {
-    const double W = scene.largeurScene, H = scene.hauteurScene;
-    View* panel = makeView(QStringLiteral("Menu66"));
-    View* titre = panel->child(u"titre");
-    titre->setAlpha(0);
-    View* regles = panel->child(u"regles");
-    regles->setVisible(false);
-    regles->setAlpha(0);
-    regles->setScaleXY(0.25);
-    panel->fitHeight((scene.ecranLarge ? 0.55 : 0.45) * H);
-    if (panel->width() > 0.96 * W)
-        panel->fitWidth(0.96 * W);
-    panel->setPos(W / 2, 0.55 * H);
-    // The card carries the shadow: it never moves while the title bounces.
-    ScenePrincipale::setShadow(panel->child(u"fond"), menuShadow, 45);
-    titre->setY(-110);
-    scene.stage.add(panel);
-    scene.menu = panel;
-    scene.tweens().to(titre, 0.6).alpha(1).y(-210).ease(Ease::BounceOut);
-
-    scene.arrayInfoNiveau = {QStringLiteral("Cycle 3\nFraction de numérateur 1"),
-                             QStringLiteral("Cycle 4\nNiveau facile"), QStringLiteral("Cycle 4\nNiveau difficile")};
-    scene.niveau = 1;
-    scene.config->initBoxNiveau();
-    if (auto* info = panel->childAs<TextField>(u"txt_infoNiveau"))
-        info->setText(scene.arrayInfoNiveau[0]);
+    View* panel = gameframe::openLevelScreen(
+        scene, QStringLiteral("Menu66"), menuShadow, menuTitleY,
+        {QStringLiteral("Cycle 3\nFraction de numérateur 1"), QStringLiteral("Cycle 4\nNiveau facile"),
+         QStringLiteral("Cycle 4\nNiveau difficile")},
+        [](View* p) {
+            // Fitted with its title in place and its rules folded away.
+            p->child(u"titre")->setY(menuTitleY);
+            View* regles = p->child(u"regles");
+            regles->setVisible(false);
+            regles->setAlpha(0);
+            regles->setScaleXY(0.25);
+        });
     regleOuverte_ = false;
     panelLinks_ << connect(panel->child(u"btRegle"), &View::clicked, this, [this] { afficheRegle66(); });
     panelLinks_ << connect(panel->child(u"btClose"), &View::clicked, this, [this] { quitteConfig66(); });

@@ -7,13 +7,15 @@
 namespace gameframe {
 
 View* openLevelScreen(ScenePrincipale& scene, const QString& view, const QColor& shadow, double titleY,
-                      const QStringList& levelTexts)
+                      const QStringList& levelTexts, const std::function<void(View*)>& beforeFit)
 {
     const double W = scene.largeurScene, H = scene.hauteurScene;
     View* panel = makeView(view);
     View* titre = panel->child(u"titre");
     titre->setY(0);
     titre->setAlpha(0);
+    if (beforeFit)
+        beforeFit(panel);
     panel->fitHeight((scene.ecranLarge ? 0.55 : 0.45) * H);
     if (panel->width() > 0.96 * W)
         panel->fitWidth(0.96 * W);

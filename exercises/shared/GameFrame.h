@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ScenePrincipale;
 class View;
 
@@ -14,8 +16,9 @@ namespace gameframe {
 
 // The panel 0.45 H high (0.55 H on wide stages), centred at 0.55 H, its card shadowed; its
 // title falls from y −110 to titleY while fading in. Level 1 is chosen, its text shown.
+// The panel is fitted with its title at 0, after `beforeFit` has readied its parts.
 View* openLevelScreen(ScenePrincipale& scene, const QString& view, const QColor& shadow, double titleY,
-                      const QStringList& levelTexts);
+                      const QStringList& levelTexts, const std::function<void(View*)>& beforeFit = {});
 // Closing the level screen: the backdrop whitens as the panel fades, then home.
 void closeLevelScreen(ScenePrincipale& scene);
 // The band 0.1 H high at the top of the stage, fading in.

@@ -195,6 +195,11 @@ void TestExercise11::playedFromHomeToEnd()
     d.advance(400);
     QVERIFY(d.visible(QStringLiteral("consigne.cache")));
     QCOMPARE(d.find(QStringLiteral("affichage.figure1.b1.fond"))->alpha(), 0.0);
+    // Its fill transparent, the cleared part still takes its clicks.
+    QVERIFY(clickPart(d, QStringLiteral("affichage.figure1.b1")));
+    QVERIFY(!d.visible(QStringLiteral("consigne.cache")));
+    QVERIFY(clickPart(d, QStringLiteral("affichage.figure1.b1")));
+    d.advance(400);
     // Removing the copy that holds every coloured part covers the button again.
     QVERIFY(d.click(QStringLiteral("affichage.btAdd")));
     QCOMPARE(d.state(QStringLiteral("affichage")), 2);
