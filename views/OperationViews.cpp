@@ -84,9 +84,9 @@ View* bm3l() { return oneFractionBox(138, 220); }
 View* bm4n() { return stepBox(108, 520); }
 View* bm4l() { return stepBox(130, 598); }
 
-// State 1: a right answer. States 2 and 3: the message and the worked solution, for equal
-// and for different denominators; the equals signs t1 to t4 all have one width.
-View* correc63()
+// State 1: a right answer. States 2 and 3: the message and a worked solution in two forms,
+// their middle fraction (b2, b_3) made by `middle`; the equals signs t1 to t4 all have one width.
+View* operationCorrection(View* (*middle)(const QString&))
 {
     auto* v = new View;
     const QSizeF size(1500, 380);
@@ -107,8 +107,8 @@ View* correc63()
     const double rowY = 50;
     for (auto n : {"b1", "b_1", "b_2"})
         v->add(twoFractions(QString::fromLatin1(n)), {n[1] == '_' ? 3 : 2})->setY(rowY);
-    v->add(oneBar(QStringLiteral("b2")), {2})->setY(rowY);
-    v->add(oneBar(QStringLiteral("b_3")), {3})->setY(rowY);
+    v->add(middle(QStringLiteral("b2")), {2})->setY(rowY);
+    v->add(middle(QStringLiteral("b_3")), {3})->setY(rowY);
     for (auto n : {"b3", "b4"})
         v->add(solutionFraction(QString::fromLatin1(n)), {2})->setY(rowY);
     for (auto n : {"b_4", "b_5"})
@@ -124,6 +124,11 @@ View* correc63()
     return v;
 }
 
+// Equal and different denominators: the sum over one bar.
+View* correc63() { return operationCorrection(oneBar); }
+// A product and a quotient: the products of the terms over one bar.
+View* correc64() { return operationCorrection(solutionFraction); }
+
 }  // namespace
 
 void registerOperationViews(ViewFactory& f)
@@ -134,4 +139,5 @@ void registerOperationViews(ViewFactory& f)
     f.add(QStringLiteral("BM4N"), bm4n);
     f.add(QStringLiteral("BM4L"), bm4l);
     f.add(QStringLiteral("Correc63"), correc63);
+    f.add(QStringLiteral("Correc64"), correc64);
 }

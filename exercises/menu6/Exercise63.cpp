@@ -451,7 +451,7 @@ void Exercise63::armPanel()
         View* t = menu->child(QStringLiteral("bt0%1").arg(flag));
         t->setHandCursor(true);
         t->setMouseChildren(false);
-        controlLinks_ << connect(t, &View::clicked, this, [this, flag] { changeOptions63(flag); });
+        controlLinks_ << connect(t, &View::clicked, this, [this, flag] { scene.config->changeFlag(flag); });
     }
     for (int k = 1; k <= 5; ++k) {
         View* b = menu->child(QStringLiteral("optionDeno.bt%1").arg(k));
@@ -472,7 +472,7 @@ void Exercise63::armPanel()
         });
     }
     scene.config->allumeRadio(menu->child(u"btradio03"));
-    checkvalidation63();
+    scene.config->checkFlags();
 }
 
 void Exercise63::disarmPanel()
@@ -495,23 +495,6 @@ void Exercise63::chooseDeno63(int kind)
     scene.tweens().to(box->child(QStringLiteral("l%1").arg(kind)), 0.3).tint(Palette::fieldRight);
     box->child(u"bt")->setY(box->child(QStringLiteral("f%1").arg(kind))->y());
     scene.options[2] = kind;
-}
-
-void Exercise63::changeOptions63(int flag)
-{
-    View* toggle = scene.menu->child(QStringLiteral("bt0%1").arg(flag));
-    QVariantList flags = scene.options.value(1).toList();
-    const bool on = toggle->state() == 1;
-    toggle->gotoState(on ? 2 : 1);
-    flags[flag - 1] = on ? 0 : 1;
-    scene.options[1] = flags;
-    checkvalidation63();
-}
-
-void Exercise63::checkvalidation63()
-{
-    const QVariantList flags = scene.options.value(1).toList();
-    scene.menu->child(u"validation.noValide")->setVisible(flags.value(0).toInt() + flags.value(1).toInt() == 0);
 }
 
 void Exercise63::switchDetail(View* slider)
@@ -650,20 +633,7 @@ void Exercise63::afficheSol63(View* correction, const ex63::Solution& s)
         c("t4")->setVisible(s.showReduced);
         row = {c("b_1"), c("t1"), c("b_2"), c("t2"), c("b_3"), c("t3"), c("b_4"), c("t4"), c("b_5")};
     }
-    // The row centred on the view's origin, every separator as wide as the first.
-    const double sep = c("t1")->width();
-    auto isSeparator = [](const View* v) { return v->name().startsWith(u't'); };
-    double width = 0;
-    for (View* v : std::as_const(row))
-        if (v->isVisible())
-            width += isSeparator(v) ? sep : v->width();
-    double x = -width / 2;
-    for (View* v : std::as_const(row)) {
-        if (!v->isVisible())
-            continue;
-        v->setX(x - v->localBounds().left());
-        x += isSeparator(v) ? sep : v->width();
-    }
+    operations::centreRow(row);
 }
 
 void Exercise63::teardownActivity()

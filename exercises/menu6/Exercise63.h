@@ -129,8 +129,6 @@ protected:
 
 private:
     void chooseDeno63(int kind);
-    void changeOptions63(int flag);
-    void checkvalidation63();
     void switchDetail(View* slider);
     void afficheParam63(View& param);
     void setQuestion63();

@@ -1,6 +1,11 @@
 #include "exercises/menu6/Exercise64.h"
 
 #include "com/Toolkit/Toolkit.h"
+#include "shell/ConfigServices.h"
+#include "shell/ScenePrincipale.h"
+#include "views/BoxKit.h"
+#include "views/Palette.h"
+#include "views/ViewFactory.h"
 
 #include <array>
 #include <cstdlib>
@@ -334,3 +339,170 @@ ex63::Verdict verif64niv3(const Operation& q, const QString& num, const QString&
 }
 
 }  // namespace ex64
+
+// ------------------------------------------------------------------------------ the exercise
+
+namespace {
+const QColor levelBox{0xE4, 0xE4, 0xE7};
+}  // namespace
+
+Exercise64::Exercise64(ScenePrincipale& scene) : QuestionFlow(scene) {}
+
+Exercise64::~Exercise64() = default;
+
+QVariantList Exercise64::defaultOptions() const { return {0, QVariantList{1, 1}, 1, 10}; }
+
+QuestionFlow::PanelPlace Exercise64::panelPlace() const
+{
+    return scene.ecranLarge ? PanelPlace{0.7, 0.52} : PanelPlace{0.63, 0.55};
+}
+
+ex64::Settings Exercise64::settings() const
+{
+    const QVariantList flags = scene.options.value(1).toList();
+    ex64::Settings s;
+    s.mult = flags.value(0).toInt() == 1;
+    s.div = flags.value(1).toInt() == 1;
+    s.niveau = std::clamp(scene.niveau, 1, 4);
+    s.nbQuestions = int(scene.nbQuestions);
+    return s;
+}
+
+const Operation& Exercise64::question() const { return arrayFrac51_.at(size_t(scene.numQuestion)); }
+
+// ---------------------------------------------------------------------------- the panel
+
+void Exercise64::armPanel()
+{
+    View* menu = scene.menu;
+    for (int flag = 1; flag <= 2; ++flag) {
+        View* t = menu->child(QStringLiteral("bt0%1").arg(flag));
+        t->setHandCursor(true);
+        t->setMouseChildren(false);
+        controlLinks_ << connect(t, &View::clicked, this, [this, flag] { scene.config->changeFlag(flag); });
+    }
+    for (int k = 1; k <= 4; ++k) {
+        View* b = menu->child(QStringLiteral("optionDeno.bt%1").arg(k));
+        b->setHandCursor(true);
+        controlLinks_ << connect(b, &View::pressed, this, [this, k] { chooseOptions64(k); });
+    }
+    scene.niveau = 1;
+    scene.config->checkFlags();
+}
+
+void Exercise64::disarmPanel()
+{
+    for (const auto& c : std::as_const(controlLinks_))
+        disconnect(c);
+    controlLinks_.clear();
+}
+
+void Exercise64::chooseOptions64(int niveau)
+{
+    View* group = scene.menu ? scene.menu->child(u"optionDeno") : nullptr;
+    if (!group)
+        return;
+    for (int k = 1; k <= 4; ++k)
+        for (const auto& [name, colour] : {std::pair{QStringLiteral("l%1"), Palette::band}, {QStringLiteral("c%1"), levelBox}})
+            if (View* v = group->child(name.arg(k))) {
+                scene.tweens().killTweensOf(v);
+                v->setTint(colour);
+            }
+    for (auto name : {QStringLiteral("l%1"), QStringLiteral("c%1")})
+        scene.tweens().to(group->child(name.arg(niveau)), 0.3).tint(Palette::fieldRight);
+    scene.options[2] = niveau;
+    scene.niveau = niveau;
+}
+
+// ------------------------------------------------------------------------------ the run
+
+void Exercise64::prepareQuestions() { arrayFrac51_ = ex64::setFraction64(scene.random(), settings()); }
+
+void Exercise64::showQuestion() { setQuestion64(); }
+
+void Exercise64::setQuestion64()
+{
+    const int niveau = settings().niveau;
+    const Operation& q = question();
+    View* boite1 = makeView(QStringLiteral("BoiteDouble"));
+    operations::writeFractionDouble63(boite1, q);
+    // Its bars on the answer boxes' line.
+    boite1->setPos(0, BoxKit::midY);
+
+    if (!boxes_) {
+        boxes_ = std::make_unique<AnswerBoxes>(scene, [this](View* v) { addQuestionView(v); });
+        connect(boxes_.get(), &AnswerBoxes::validated, this, [this] { verif64(); });
+    }
+    const AnswerBoxes::Setup setup = ex64::boxSetup64(niveau, q);
+    boxes_->begin(boite1, setup);
+    if (ex64::firstBox64(niveau, q).etape())
+        if (auto* signe = boxes_->field(boxes_->boxes().first(), QStringLiteral("signe")))
+            signe->setText(QStringLiteral("×"));
+}
+
+void Exercise64::verif64()
+{
+    std::vector<ex63::Box> typed;
+    for (const auto& v : boxes_->boxes()) {
+        auto t = [this, &v](const char* name) { return boxes_->text(v, QString::fromLatin1(name)); };
+        typed.push_back({v->property("modele").toString() == u"etape", t("num"), t("deno"), t("num1"), t("deno1"),
+                         t("num2"), t("deno2"), t("num3"), t("deno3")});
+    }
+    const int niveau = settings().niveau;
+    const Operation& q = question();
+    const ex63::Verdict verdict = ex64::verif64(q, typed, niveau);
+    if (!verdict.alert.isEmpty()) {
+        boxes_->setAlert(verdict.alert);
+        return;
+    }
+    boxes_->freeze();
+    const auto& list = boxes_->boxes();
+    for (size_t i = 0; i < verdict.fields.size() && i < size_t(list.size()); ++i)
+        for (const auto& [name, right] : verdict.fields[i])
+            boxes_->tint(list[qsizetype(i)], name, right);
+
+    View* correction = addQuestionView(makeView(QStringLiteral("Correc64")));
+    scene.correction = correction;
+    boxes_->placeBelowRow(correction, 0.75);
+    if (!verdict.right) {
+        const ex64::Solution sol = ex64::afficheSol64(q, niveau);
+        correction->gotoState(sol.quotient ? 3 : 2);
+        if (auto* msg = correction->childAs<TextField>(u"msg"))
+            msg->setText(verdict.msg);
+        afficheSol64(correction, sol);
+    }
+    concludeQuestion(verdict.right ? 1 : 0);
+}
+
+void Exercise64::afficheSol64(View* correction, const ex64::Solution& s)
+{
+    const Operation& q = question();
+    auto c = [correction](const char* name) { return correction->child(QString::fromLatin1(name)); };
+    auto fraction = [](View* v, const Fraction& f) { ScenePrincipale::writeFractionSimple63(v, f.getNumer(), f.getDenom()); };
+    QList<View*> row;
+    if (!s.quotient) {
+        operations::writeFractionDouble63(c("b1"), q);
+        operations::writeFraction_Mult(c("b2"), s.top1, s.top2, s.bottom1, s.bottom2);
+        fraction(c("b3"), s.exact);
+        fraction(c("b4"), s.reduced);
+        c("b4")->setVisible(s.showReduced);
+        c("t3")->setVisible(s.showReduced);
+        row = {c("b1"), c("t1"), c("b2"), c("t2"), c("b3"), c("t3"), c("b4")};
+    } else {
+        operations::writeFractionDouble63(c("b_1"), q);
+        operations::writeFractionDouble63(c("b_2"), s.inverted);
+        operations::writeFraction_Mult(c("b_3"), s.top1, s.top2, s.bottom1, s.bottom2);
+        fraction(c("b_4"), s.exact);
+        fraction(c("b_5"), s.reduced);
+        c("b_5")->setVisible(s.showReduced);
+        c("t4")->setVisible(s.showReduced);
+        row = {c("b_1"), c("t1"), c("b_2"), c("t2"), c("b_3"), c("t3"), c("b_4"), c("t4"), c("b_5")};
+    }
+    operations::centreRow(row);
+}
+
+void Exercise64::teardownActivity()
+{
+    if (boxes_)
+        boxes_->teardown();
+}

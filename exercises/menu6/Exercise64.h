@@ -5,10 +5,12 @@
 #include "exercises/menu6/Operations.h"
 #include "platform/Random.h"
 #include "shell/AnswerBoxes.h"
+#include "shell/QuestionFlow.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 // Exercise 64, "Multiplications et divisions": products and quotients of two fractions at four
@@ -74,3 +76,40 @@ FactorLine factorLine64(const Operation& q);
 ex63::Verdict verif64niv3(const Operation& q, const QString& num, const QString& deno);
 
 }  // namespace ex64
+
+// Beyond the standard flow: the panel's toggles and levels, the question list, the row of boxes
+// chosen by the level, the check and the worked solution.
+class Exercise64 : public QuestionFlow {
+    Q_OBJECT
+public:
+    explicit Exercise64(ScenePrincipale& scene);
+    ~Exercise64() override;
+
+    const std::vector<Operation>& arrayFrac51() const { return arrayFrac51_; }
+    AnswerBoxes* boxes() const { return boxes_.get(); }
+    ex64::Settings settings() const;
+
+protected:
+    QString panelName() const override { return QStringLiteral("Menu64"); }
+    QVariantList defaultOptions() const override;
+    QString infosName() const override { return QStringLiteral("Infos11"); }
+    void prepareQuestions() override;
+    void showQuestion() override;
+    void teardownActivity() override;
+    void armPanel() override;
+    void disarmPanel() override;
+    bool questionAfterInfoBar() const override { return true; }
+    PanelPlace panelPlace() const override;
+    double titleScaleInBand() const override { return 0.7; }
+
+private:
+    void chooseOptions64(int niveau);
+    void setQuestion64();
+    void verif64();
+    void afficheSol64(View* correction, const ex64::Solution& s);
+    const Operation& question() const;
+
+    std::vector<Operation> arrayFrac51_;
+    std::unique_ptr<AnswerBoxes> boxes_;
+    QList<QMetaObject::Connection> controlLinks_;
+};

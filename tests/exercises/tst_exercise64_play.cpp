@@ -1,0 +1,374 @@
+#include "exercises/menu6/Exercise64.h"
+#include "support/Scenario.h"
+#include "views/Palette.h"
+
+#include <QTest>
+
+namespace {
+const QString oups = QStringLiteral("Oups ! La réponse n'est pas correcte...");
+const QString zeroAlert = QStringLiteral("0 au dénominateur, vraiment ? Corrige cette abomination ! ");
+const QString emptyAlert = QStringLiteral("Complète tous les champs avant de valider la réponse ! ");
+const QString addAlert = QStringLiteral("Complète les champs avant d'ajouter une étape ! ");
+const QString resultWrong = QStringLiteral("La fraction obtenue ne correspond pas à celle attendue. ");
+const QString title = QStringLiteral("Multiplications et divisions");
+
+QString at(const View* box, const QString& field) { return QStringLiteral("affichage.%1.%2").arg(box->name(), field); }
+
+bool isStep(const View* box) { return box->property("modele").toString() == u"etape"; }
+
+// Empties a field with the keypad's delete key.
+void clear(Driver& d, const QString& path)
+{
+    QVERIFY2(d.click(path), qPrintable(d.error()));
+    for (int n = 0; n < 6 && d.text(path) != AnswerBoxes::emptyText; ++n)
+        QVERIFY(d.click(QStringLiteral("clavier3.tDelete")));
+}
+
+void put(Driver& d, const QString& path, long long value)
+{
+    clear(d, path);
+    scenario::typeNumber(d, path, QString::number(value));
+}
+
+// Waits until the move on is offered, then clicks the stage.
+void next(Driver& d)
+{
+    d.advance(400);
+    d.clickAt(QPointF(10, d.scene.hauteurScene - 10));
+    d.advance(100);
+}
+}  // namespace
+
+// Exercise 64 played from the home screen: its panel, every level's question, its alerts and
+// corrections, the end, and every way out.
+class TestExercise64Play : public QObject {
+    Q_OBJECT
+private slots:
+    void panel();
+    void runAtEachLevel_data();
+    void runAtEachLevel();
+    void leavingAtAnyMoment_data();
+    void leavingAtAnyMoment();
+
+private:
+    static Exercise64* enter(Driver& d, const QStringList& taps, int questions);
+    static void fillBox(Driver& d, Exercise64* ex, View* box, bool right);
+    static void step(Driver& d, Exercise64* ex, QChar action);
+};
+
+// From the home screen (menu 6) through the panel, taps on it, the count, then question 1.
+Exercise64* TestExercise64Play::enter(Driver& d, const QStringList& taps, int questions)
+{
+    scenario::openExercise(d, 6, 4);
+    if (d.scene.idExo != u"Ex.64")
+        return nullptr;
+    for (const QString& t : taps) {
+        if (!d.click(QStringLiteral("menu.") + t))
+            return nullptr;
+        d.advance(350);
+    }
+    d.click(QStringLiteral("menu.boxQuestions.q%1").arg(questions, 2, 10, QLatin1Char('0')));
+    if (!d.click(QStringLiteral("menu.validation.btValider")))
+        return nullptr;
+    d.advance(600);
+    if (d.scene.numQuestion != 0)
+        return nullptr;  // question 1 waits for the info bar
+    d.advance(600);
+    return d.scene.numQuestion == 1 ? static_cast<Exercise64*>(d.scene.exercice()) : nullptr;
+}
+
+// A box filled with the reduced result (the step box with the first fraction and the inverse
+// of the second first); a wrong box has its numerator one too many.
+void TestExercise64Play::fillBox(Driver& d, Exercise64* ex, View* box, bool right)
+{
+    const Operation& q = ex->arrayFrac51().at(size_t(d.scene.numQuestion));
+    Fraction r = ex64::exactResult64(q);
+    r.reduce();
+    const long long num = r.getNumer() + (right ? 0 : 1);
+    if (isStep(box)) {
+        put(d, at(box, "num1"), q.a);
+        put(d, at(box, "deno1"), q.b);
+        put(d, at(box, "num2"), q.d);
+        put(d, at(box, "deno2"), q.c);
+        put(d, at(box, "num3"), num);
+        put(d, at(box, "deno3"), r.getDenom());
+    } else {
+        put(d, at(box, "num"), num);
+        put(d, at(box, "deno"), r.getDenom());
+    }
+}
+
+// One action on the question on show:
+//   Z a zero denominator refused, E an empty field refused, M a lone "-" refused (for a box
+//   too, where boxes are offered), + a box added, - the last one removed, R or W the answer,
+//   right or wrong, validated, its correction checked, and the stage clicked.
+void TestExercise64Play::step(Driver& d, Exercise64* ex, QChar action)
+{
+    const auto& list = ex->boxes()->boxes();
+    View* first = list.first();
+    View* last = list.last();
+    const int niveau = d.scene.niveau;
+    switch (action.unicode()) {
+    case 'Z':
+        put(d, at(first, isStep(first) ? "deno2" : "deno"), 0);
+        QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+        QCOMPARE(d.text(QStringLiteral("consigne51")), zeroAlert);
+        QCOMPARE(d.scene.consigne51->color(), Palette::red);
+        clear(d, at(first, isStep(first) ? "deno2" : "deno"));
+        break;
+    case 'E':
+        QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+        QCOMPARE(d.text(QStringLiteral("consigne51")), emptyAlert);
+        d.advance(3100);
+        QCOMPARE(d.text(QStringLiteral("consigne51")), ex64::consigne64(niveau));
+        break;
+    case 'M': {
+        fillBox(d, ex, last, true);
+        const QString num = at(last, isStep(last) ? "num3" : "num");
+        clear(d, num);
+        for (auto key : {"t5", "tMoins", "tDelete"})
+            QVERIFY(d.click(QStringLiteral("clavier3.") + key));
+        QCOMPARE(d.text(num), QStringLiteral("-"));
+        QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+        QCOMPARE(d.text(QStringLiteral("consigne51")), emptyAlert);
+        if (niveau == 2) {
+            QVERIFY(d.click(at(last, "btPlus")));
+            QCOMPARE(d.text(QStringLiteral("consigne51")), addAlert);
+        }
+        QVERIFY(d.scene.btQuit->isVisible());
+        QCOMPARE(int(list.size()), int(ex->boxes()->boxes().size()));
+        break;
+    }
+    case '+': {
+        const auto count = list.size();
+        fillBox(d, ex, last, true);
+        QVERIFY2(d.click(at(last, "btPlus")), qPrintable(d.error()));
+        d.advance(600);
+        QCOMPARE(ex->boxes()->boxes().size(), count + 1);
+        View* added = ex->boxes()->boxes().last();
+        QCOMPARE(added->property("taille").toString(), QStringLiteral("L"));
+        // The third box offers no plus; every added box its minus.
+        QCOMPARE(added->child(u"btPlus")->takesPresses(), count + 1 < 3);
+        QVERIFY(added->child(u"btMoins")->takesPresses());
+        QVERIFY(!last->child(u"btPlus")->takesPresses());
+        QVERIFY(d.bounds(QStringLiteral("affichage")).width() <= 0.9 * d.scene.largeurScene + 0.5);
+        break;
+    }
+    case '-': {
+        const auto count = list.size();
+        QVERIFY2(d.click(at(last, "btMoins")), qPrintable(d.error()));
+        d.advance(600);
+        QCOMPARE(ex->boxes()->boxes().size(), count - 1);
+        View* now = ex->boxes()->boxes().last();
+        QVERIFY(now->child(u"btPlus")->takesPresses());
+        // The first box is never removed.
+        if (View* moins = now->child(u"btMoins"))
+            QCOMPARE(moins->takesPresses(), count - 1 > 1);
+        QCOMPARE(d.scene.textCible->name(), isStep(now) ? QStringLiteral("num3") : QStringLiteral("num"));
+        break;
+    }
+    default: {
+        const bool right = action == u'R';
+        for (const auto& box : list)
+            fillBox(d, ex, box, right || box != last);
+        QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+        View* c = d.scene.correction;
+        QVERIFY(c);
+        const Operation& q = ex->arrayFrac51().at(size_t(d.scene.numQuestion));
+        QCOMPARE(c->state(), right ? 1 : ex64::opOf(q) + 1);
+        QVERIFY(!d.scene.clavier3);
+        QVERIFY(!d.visible(QStringLiteral("btQuit")));
+        QVERIFY(!d.find(at(first, isStep(first) ? "num1" : "num"))->takesPresses());
+        if (!right) {
+            // The last box wrong (after a right step box, that step's praise first).
+            const QString msg = d.text(QStringLiteral("correction.msg"));
+            if (isStep(last))
+                QCOMPARE(msg, resultWrong + u'\n');
+            else
+                QVERIFY2(msg.endsWith(oups), qPrintable(msg));
+            // Levels 2 and 4 show the reduced result too.
+            const bool reduced = niveau != 1;
+            QCOMPARE(d.visible(ex64::opOf(q) == 2 ? QStringLiteral("correction.b_5") : QStringLiteral("correction.b4")),
+                     reduced);
+            QVERIFY(d.bounds(QStringLiteral("correction")).top() > d.bounds(QStringLiteral("affichage")).bottom());
+            QVERIFY(d.bounds(QStringLiteral("correction")).right() <= d.scene.largeurScene);
+        }
+        d.shootIfAsked(QStringLiteral("ex64-level%1-%2").arg(niveau).arg(right ? "right" : "wrong"));
+        next(d);
+        break;
+    }
+    }
+}
+
+void TestExercise64Play::panel()
+{
+    Driver d({QSize(1280, 800), 2, QStringLiteral("Linux")});
+    scenario::openExercise(d, 6, 4);
+    QCOMPARE(d.scene.titreExo->text(), title);
+    // A wide screen: 0.7 of the height, centred at 0.52.
+    QCOMPARE(d.bounds(QStringLiteral("menu")).height(), 0.7 * 800);
+    QCOMPARE(d.bounds(QStringLiteral("menu")).center().y(), 0.52 * 800);
+    QCOMPARE(d.scene.options, (QVariantList{0, QVariantList{1, 1}, 1, 10}));
+    QCOMPARE(d.scene.niveau, 1);
+    // Level 1 drawn chosen; a press on another tints it alone.
+    QCOMPARE(d.find(QStringLiteral("menu.optionDeno.c1"))->tintColor(), Palette::fieldRight);
+    QVERIFY(d.click(QStringLiteral("menu.optionDeno.bt3")));
+    d.advance(400);
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(d.find(QStringLiteral("menu.optionDeno.l%1").arg(k))->tintColor(),
+                 k == 3 ? Palette::fieldRight : Palette::band);
+        QCOMPARE(d.find(QStringLiteral("menu.optionDeno.c%1").arg(k))->tintColor(),
+                 k == 3 ? Palette::fieldRight : QColor(0xE4, 0xE4, 0xE7));
+    }
+    QCOMPARE(d.scene.niveau, 3);
+    QCOMPARE(d.scene.options.value(2), QVariant(3));
+    // Both operations off: the cover stands over the validate button.
+    QVERIFY(d.click(QStringLiteral("menu.bt01")));
+    QVERIFY(!d.visible(QStringLiteral("menu.validation.noValide")));
+    QVERIFY(d.click(QStringLiteral("menu.bt02")));
+    QVERIFY(d.visible(QStringLiteral("menu.validation.noValide")));
+    QVERIFY(!d.click(QStringLiteral("menu.validation.btValider")));
+    QVERIFY(d.click(QStringLiteral("menu.bt01")));
+    QVERIFY(!d.visible(QStringLiteral("menu.validation.noValide")));
+    QCOMPARE(d.scene.options.value(1), QVariant(QVariantList{1, 0}));
+    d.shootIfAsked(QStringLiteral("ex64-panel"));
+    QVERIFY(d.click(QStringLiteral("menu.btClose")));
+    d.advance(2000);
+    scenario::verifyOnlyHomeLeft(d);
+}
+
+void TestExercise64Play::runAtEachLevel_data()
+{
+    // The panel's taps, then each question's actions (see step), then the end's score and the
+    // settings its result code carries.
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("taps");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("level 1, both operations") << QSize(1024, 768) << QStringList{} << "ZER W MR W R" << "60 %"
+                                              << "Ex.64;5;1,1,1,10;60%";
+    QTest::newRow("level 2, boxes added and removed")
+        << QSize(1280, 800) << QStringList{"optionDeno.bt2"} << "M++-R +W ++--+R ++W R" << "60 %"
+        << "Ex.64;5;1,1,2,10;60%";
+    QTest::newRow("level 4, divisions only") << QSize(2560, 1080) << QStringList{"optionDeno.bt4", "bt01"}
+                                             << "ZEMR W R R R" << "80 %" << "Ex.64;5;0,1,4,10;80%";
+}
+
+void TestExercise64Play::runAtEachLevel()
+{
+    QFETCH(QSize, size);
+    QFETCH(QStringList, taps);
+    QFETCH(QString, script);
+    QFETCH(QString, score);
+    QFETCH(QString, code);
+    Driver d({size, 3, QStringLiteral("Linux")});
+    Exercise64* ex = enter(d, taps, 5);
+    QVERIFY(ex);
+    const int niveau = d.scene.niveau;
+    // The title at 70 % in the band.
+    QVERIFY(d.bounds(QStringLiteral("titreExo")).bottom() < 0.19 * size.height());
+    QCOMPARE(d.text(QStringLiteral("infos.niv")), QString::number(niveau));
+    for (const QString& question : script.split(u' ')) {
+        const int n = d.scene.numQuestion;
+        const Operation& q = ex->arrayFrac51().at(size_t(n));
+        QCOMPARE(q.sign, ex64::chooseSigne64(ex->settings(), n - 1));
+        const AnswerBoxes::Setup setup = ex64::boxSetup64(niveau, q);
+        QCOMPARE(ex->boxes()->boxes().first()->property("modele").toString(),
+                 setup.firstKind->fields.size() == 6 ? QStringLiteral("etape") : QStringLiteral("noEtape"));
+        QCOMPARE(d.scene.maxChar, setup.maxChar);
+        QCOMPARE(d.text(QStringLiteral("consigne51")), ex64::consigne64(niveau));
+        QVERIFY(d.bounds(QStringLiteral("consigne51")).width() <= 0.95 * size.width() + 0.5);
+        QVERIFY(d.bounds(QStringLiteral("consigne51")).bottom() < d.bounds(QStringLiteral("affichage")).top());
+        QVERIFY(d.bounds(QStringLiteral("affichage")).bottom() < d.bounds(QStringLiteral("clavier3")).top());
+        if (n == 1)
+            d.shootIfAsked(QStringLiteral("ex64-level%1-question").arg(niveau));
+        for (QChar action : question) {
+            step(d, ex, action);
+            if (QTest::currentTestFailed())
+                return;
+            if (action == u'+' && ex->boxes()->boxes().size() == 3)
+                d.shootIfAsked(QStringLiteral("ex64-three-boxes"));
+        }
+        QCOMPARE(d.scene.numQuestion, n == 5 ? 5 : n + 1);
+    }
+    d.advance(400);
+    QVERIFY(d.scene.finExo);
+    d.advance(2500);
+    QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), score);
+    d.shootIfAsked(QStringLiteral("ex64-end"));
+    QCOMPARE(scenario::resultCode(d, QStringLiteral("Martin"), QStringLiteral("Zoé")).section(u';', 3),
+             code);
+
+    // Redo: the panel with its defaults under its title.
+    QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
+    d.advance(600);
+    QVERIFY(d.scene.menu);
+    QCOMPARE(d.scene.titreExo->text(), title);
+    QCOMPARE(d.scene.options, (QVariantList{0, QVariantList{1, 1}, 1, 10}));
+    QCOMPARE(d.scene.niveau, 1);
+    QVERIFY(d.click(QStringLiteral("menu.btClose")));
+    d.advance(2000);
+    scenario::verifyOnlyHomeLeft(d);
+}
+
+void TestExercise64Play::leavingAtAnyMoment_data()
+{
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<QString>("moment");
+    QTest::newRow("the panel") << 1 << "panel";
+    QTest::newRow("info bar sliding in") << 1 << "sliding";
+    QTest::newRow("an alert pending") << 4 << "alert";
+    QTest::newRow("three boxes") << 2 << "boxes";
+    QTest::newRow("the correction's next question") << 1 << "correction";
+    QTest::newRow("the star count-up") << 4 << "stars";
+}
+
+void TestExercise64Play::leavingAtAnyMoment()
+{
+    QFETCH(int, niveau);
+    QFETCH(QString, moment);
+    Driver d({QSize(1024, 768), 9, QStringLiteral("Linux")});
+    scenario::openExercise(d, 6, 4);
+    if (moment == u"panel") {
+        QVERIFY(d.click(QStringLiteral("menu.optionDeno.bt2")));
+        QVERIFY(d.click(QStringLiteral("menu.btClose")));
+        d.advance(2000);
+        scenario::verifyOnlyHomeLeft(d);
+        return;
+    }
+    QVERIFY(d.click(QStringLiteral("menu.optionDeno.bt%1").arg(niveau)));
+    QVERIFY(d.click(QStringLiteral("menu.boxQuestions.q05")));
+    QVERIFY(d.click(QStringLiteral("menu.validation.btValider")));
+    // The quit button comes with the band, 0.5 s before question 1.
+    d.advance(moment == u"sliding" ? 560 : 1200);
+    auto* ex = static_cast<Exercise64*>(d.scene.exercice());
+    if (moment == u"sliding") {
+        QCOMPARE(d.scene.numQuestion, 0);
+        scenario::quitDuringPlay(d);
+        d.advance(1000);
+        QCOMPARE(d.scene.numQuestion, 0);  // question 1 never came
+    } else if (moment == u"alert") {
+        QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+        scenario::quitDuringPlay(d);
+    } else if (moment == u"boxes") {
+        step(d, ex, u'+');
+        step(d, ex, u'+');
+        QCOMPARE(ex->boxes()->boxes().size(), 3);
+        scenario::quitDuringPlay(d);
+    } else if (moment == u"correction") {
+        step(d, ex, u'W');
+        scenario::quitDuringPlay(d);
+    } else {
+        for (int n = 1; n <= 5; ++n)
+            step(d, ex, u'R');
+        d.advance(500);
+        QVERIFY(d.scene.finExo);
+        QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));
+    }
+    d.advance(2000);  // the home screen's own entrance
+    scenario::verifyOnlyHomeLeft(d);
+}
+
+QTEST_MAIN(TestExercise64Play)
+#include "tst_exercise64_play.moc"
