@@ -75,13 +75,13 @@ View* slot(int k)
             const double w = n * tileSize.width() + (n - 1) * tileGap + 2 * slotPad;
             fond->addRoundedRect(QRectF(-w / 2, -slotH / 2, w, slotH), 18, filledSlot);
         }
+        const double row = n * tileSize.width() + (n - 1) * tileGap;
         for (int f = 0; f < tiles.size(); ++f) {
             View* tile = tiles[f];
             // An emptied slot's tiles come back plain.
             if (n == 0)
                 tile->gotoState(1);
-            const double w = n * tileSize.width() + (n - 1) * tileGap;
-            tile->setX(-w / 2 + tileSize.width() / 2 + f * (tileSize.width() + tileGap));
+            tile->setX(-row / 2 + tileSize.width() / 2 + f * (tileSize.width() + tileGap));
         }
     };
     s->gotoState(1);

@@ -341,6 +341,28 @@ void TestLevel3Views64::shots()
     save(button.get(), QStringLiteral("continue"));
     auto result = make(QStringLiteral("BF64"));
     save(result.get(), QStringLiteral("result"));
+    // A question's row as the exercise lays it out, with its labels under it.
+    {
+        auto row = std::make_unique<View>();
+        View* boite1 = row->add(makeView(QStringLiteral("BoiteDouble")));
+        const Operation q{QStringLiteral("×"), 462, 105, 30, 539};
+        operations::writeFractionDouble63(boite1, q);
+        boite1->setPos(0, 100);
+        View* boite2 = row->add(makeView(QStringLiteral("BoiteProduit")));
+        boite2->setX(boite1->x() + boite1->width());
+        fill(boite2, {4, 3, 0, 0});
+        View* boite3 = row->add(makeView(QStringLiteral("BF64")));
+        boite3->setX(boite2->x() + boite2->width());
+        const double h = row->naturalHeight();
+        for (int i = 1; i <= 4; ++i) {
+            View* l = row->add(makeView(QStringLiteral("N64")));
+            l->childAs<TextField>(u"val")->setText(QString::number(i == 1 ? q.a : i == 2 ? q.b : i == 3 ? q.c : q.d));
+            l->fitHeight(0.45 * h);
+            l->setPos(row->naturalWidth() / 2 + 1.5 * l->width() * (i - 2) - l->width(), 1.6 * h);
+            l->gotoState(i < 3 ? 2 : 1);
+        }
+        save(row.get(), QStringLiteral("row"));
+    }
     auto c = make(QStringLiteral("Correc64niv3"));
     save(c.get(), QStringLiteral("correc-1"));
     c->gotoState(2);
