@@ -111,26 +111,27 @@ void TestLevel3Views64::children_data()
     QTest::addColumn<QString>("view");
     QTest::addColumn<int>("states");
     QTest::addColumn<int>("state");
+    QTest::addColumn<int>("slotState");  // the third slot's, 0 to leave it
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
     const QStringList box = {"fond", "egal", "barreF", "b1", "b2", "b3", "b4", "s1", "s2"};
-    QTest::newRow("product box") << "BoiteProduit" << 1 << 1 << box << QStringList{"b1.f1"};
+    QTest::newRow("product box") << "BoiteProduit" << 1 << 1 << 0 << box << QStringList{"b1.f1"};
     for (int n = 1; n <= 5; ++n) {
         QStringList tiles, gone;
         for (int f = 1; f <= 5; ++f)
             (f <= n ? tiles : gone) << QStringLiteral("b3.f%1").arg(f);
         tiles << QStringLiteral("b3.f%1.facteur").arg(n);
-        QTest::addRow("slot with %d tiles", n) << "BoiteProduit" << 1 << -(n + 1) << tiles << gone;
+        QTest::addRow("slot with %d tiles", n) << "BoiteProduit" << 1 << 1 << n + 1 << tiles << gone;
     }
-    QTest::newRow("label available") << "N64" << 2 << 1 << QStringList{"fond", "val"} << QStringList{"vide"};
-    QTest::newRow("label used") << "N64" << 2 << 2 << QStringList{"vide", "val"} << QStringList{"fond"};
-    QTest::newRow("continue") << "BtContinuer" << 1 << 1 << QStringList{"fond", "val"} << QStringList{};
-    QTest::newRow("result box") << "BF64" << 1 << 1
+    QTest::newRow("label available") << "N64" << 2 << 1 << 0 << QStringList{"fond", "val"} << QStringList{"vide"};
+    QTest::newRow("label used") << "N64" << 2 << 2 << 0 << QStringList{"vide", "val"} << QStringList{"fond"};
+    QTest::newRow("continue") << "BtContinuer" << 1 << 1 << 0 << QStringList{"fond", "val"} << QStringList{};
+    QTest::newRow("result box") << "BF64" << 1 << 1 << 0
                                 << QStringList{"fond", "egal", "num", "deno", "fond_num", "fond_deno", "barre"}
                                 << QStringList{"btPlus", "btMoins"};
-    QTest::newRow("right answer") << "Correc64niv3" << 2 << 1 << QStringList{"fond", "bravo", "juste", "suite"}
+    QTest::newRow("right answer") << "Correc64niv3" << 2 << 1 << 0 << QStringList{"fond", "bravo", "juste", "suite"}
                                   << QStringList{"msg", "b1", "b2", "b3", "t1", "t2"};
-    QTest::newRow("solution") << "Correc64niv3" << 2 << 2
+    QTest::newRow("solution") << "Correc64niv3" << 2 << 2 << 0
                               << QStringList{"msg",      "b1",       "b1.num1", "b1.signe", "b1.deno2", "b2.num",
                                              "b2.deno",  "b2.barre", "b3.num",  "b3.deno",  "t1",       "t2"}
                               << QStringList{"bravo", "juste"};
@@ -141,18 +142,17 @@ void TestLevel3Views64::children()
     QFETCH(QString, view);
     QFETCH(int, states);
     QFETCH(int, state);
+    QFETCH(int, slotState);
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
     auto v = make(view);
     QCOMPARE(v->name(), view);
     QCOMPARE(v->stateCount(), states);
-    // A negative state is the third slot's.
-    if (state < 0) {
+    v->gotoState(state);
+    if (slotState) {
         View* slot = v->child(u"b3");
         QCOMPARE(slot->stateCount(), 6);
-        slot->gotoState(-state);
-    } else {
-        v->gotoState(state);
+        slot->gotoState(slotState);
     }
     for (const QString& p : present)
         QVERIFY2(v->child(p), qPrintable(p));
