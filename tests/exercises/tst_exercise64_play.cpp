@@ -1,4 +1,5 @@
 #include "exercises/menu6/Exercise64.h"
+#include "exercises/shared/DragTiles.h"
 #include "support/Scenario.h"
 #include "views/Palette.h"
 
@@ -47,6 +48,7 @@ private slots:
     void panel();
     void runAtEachLevel_data();
     void runAtEachLevel();
+    void levelThree();
     void leavingAtAnyMoment_data();
     void leavingAtAnyMoment();
 
@@ -54,7 +56,39 @@ private:
     static Exercise64* enter(Driver& d, const QStringList& taps, int questions);
     static void fillBox(Driver& d, Exercise64* ex, View* box, bool right);
     static void step(Driver& d, Exercise64* ex, QChar action);
+    static void dropInto(Driver& d, int id, const QPointF& at);
+    static void fillSlots(Driver& d);
+    static void answerNiv3(Driver& d, Exercise64* ex, bool right);
 };
+
+namespace {
+QString slotPath(int k) { return QStringLiteral("affichage.boite2.b%1").arg(k); }
+QPointF centre(Driver& d, const QString& path) { return d.bounds(path).center(); }
+}  // namespace
+
+// A label dragged from its place, by real hit testing, and released with its copy centred at.
+void TestExercise64Play::dropInto(Driver& d, int id, const QPointF& at)
+{
+    QVERIFY2(d.drag(QStringLiteral("etiquettes.n%1").arg(id), at), qPrintable(d.error()));
+    d.advance(50);
+}
+
+// Each label into the slot of its rank.
+void TestExercise64Play::fillSlots(Driver& d)
+{
+    for (int id = 1; id <= 4; ++id)
+        dropInto(d, id, centre(d, slotPath(id)));
+}
+
+// The result typed (a wrong one is one too many in its numerator), then validated.
+void TestExercise64Play::answerNiv3(Driver& d, Exercise64* ex, bool right)
+{
+    Fraction r = ex64::exactResult64(ex->arrayFrac51().at(size_t(d.scene.numQuestion)));
+    r.reduce();
+    put(d, QStringLiteral("affichage.boite3.num"), r.getNumer() + (right ? 0 : 1));
+    put(d, QStringLiteral("affichage.boite3.deno"), r.getDenom());
+    QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+}
 
 // From the home screen (menu 6) through the panel, taps on it, the count, then question 1.
 Exercise64* TestExercise64Play::enter(Driver& d, const QStringList& taps, int questions)
@@ -312,6 +346,150 @@ void TestExercise64Play::runAtEachLevel()
     scenario::verifyOnlyHomeLeft(d);
 }
 
+void TestExercise64Play::levelThree()
+{
+    Driver d({QSize(1280, 800), 4, QStringLiteral("Linux")});
+    Exercise64* ex = enter(d, {"optionDeno.bt3"}, 5);
+    QVERIFY(ex);
+    QCOMPARE(d.text(QStringLiteral("consigne51")), ex64::consigne64(3));
+    QVERIFY(!d.scene.clavier3);  // stage 1 types nothing
+    QVERIFY(!d.visible(QStringLiteral("btApp")));
+    const Operation& q = ex->arrayFrac51().at(1);
+    const int terms[5] = {0, q.a, q.b, q.c, q.d};
+    for (int id = 1; id <= 4; ++id)
+        QCOMPARE(d.text(QStringLiteral("etiquettes.n%1.val").arg(id)), QString::number(terms[id]));
+    QVERIFY(d.bounds(QStringLiteral("etiquettes.n4")).right() <= 1280);
+    auto slotState = [&](int k) { return d.state(slotPath(k)); };
+    auto factors = [&](int id) { return int(ex64::factors64(terms[id]).size()); };
+    const QPointF miss(20, 790);
+
+    // A miss: the copy flies home in 0.4 s, the label is then free again.
+    dropInto(d, 1, miss);
+    QVERIFY(d.find(QStringLiteral("etiquettes.copie")));
+    QCOMPARE(d.state(QStringLiteral("etiquettes.n1")), 2);
+    d.advance(450);
+    QVERIFY(!d.find(QStringLiteral("etiquettes.copie")));
+    QCOMPARE(d.state(QStringLiteral("etiquettes.n1")), 1);
+    QCOMPARE(slotState(1), 1);
+    // Clicked while its copy flies home: taken back; the flight's end arms nothing more, so
+    // a later press makes one copy only.
+    dropInto(d, 1, miss);
+    QVERIFY(d.click(QStringLiteral("etiquettes.n1")));
+    QCOMPARE(d.state(QStringLiteral("etiquettes.n1")), 1);
+    d.advance(450);
+    QVERIFY(d.grab(QStringLiteral("etiquettes.n1")));
+    d.pointerMove(QPointF(640, 700));
+    int copies = 0;
+    for (View* v : d.find(QStringLiteral("etiquettes"))->childViews())
+        copies += v->name() == u"copie";
+    QCOMPARE(copies, 1);
+    d.pointerRelease(QPointF(640, 700));
+    d.advance(450);
+    QCOMPARE(d.state(QStringLiteral("etiquettes.n1")), 1);
+
+    // Between two empty slots the lower number takes it, then the other one.
+    const QPointF between = (centre(d, slotPath(1)) + centre(d, slotPath(2))) / 2;
+    dropInto(d, 1, between);
+    QCOMPARE(slotState(1), factors(1) + 1);
+    QCOMPARE(ex->labelSlots().arrayF()[1], 1);
+    dropInto(d, 2, (centre(d, slotPath(1)) + centre(d, slotPath(2))) / 2);
+    QCOMPARE(slotState(2), factors(2) + 1);
+    QCOMPARE(d.text(slotPath(2) + ".f1.facteur"), ex64::factors64(terms[2]).first());
+    QVERIFY(!d.visible(QStringLiteral("btApp")));
+    dropInto(d, 3, centre(d, slotPath(3)));
+    dropInto(d, 4, centre(d, slotPath(4)));
+    QCOMPARE(slotState(4), factors(4) + 1);
+    QVERIFY(d.visible(QStringLiteral("btApp")));
+    // The row keeps its share of the stage as the slots grow.
+    QVERIFY(d.bounds(QStringLiteral("affichage")).width() <= 0.9 * 1280 + 0.5);
+    QVERIFY(d.bounds(QStringLiteral("affichage")).height() <= 0.23 * 800 + 0.5);
+    d.shootIfAsked(QStringLiteral("ex64-level3-stage1"));
+    // Tiles do not strike yet.
+    QVERIFY(d.click(slotPath(1) + ".f1"));
+    QCOMPARE(d.state(slotPath(1) + ".f1"), 1);
+    // A used label taken back empties its slot; the press that makes a drag never takes back.
+    QVERIFY(d.click(QStringLiteral("etiquettes.n4")));
+    QCOMPARE(slotState(4), 1);
+    QCOMPARE(ex->labelSlots().arrayF()[4], 0);
+    QVERIFY(!d.visible(QStringLiteral("btApp")));
+    dropInto(d, 4, centre(d, slotPath(4)));
+    QCOMPARE(d.state(QStringLiteral("etiquettes.n4")), 2);
+    QCOMPARE(slotState(4), factors(4) + 1);
+    QVERIFY(d.visible(QStringLiteral("btApp")));
+
+    // Continue answers once.
+    QVERIFY(d.click(QStringLiteral("btApp")));
+    d.click(QStringLiteral("btApp"));
+    QVERIFY(ex->isDrop());
+    QCOMPARE(ex->boxes()->boxes().size(), 2);
+    QCOMPARE(d.topViewNames().count(QStringLiteral("ClavierMoins")) + d.topViewNames().count(QStringLiteral("clavier3")), 1);
+    // A label touched while it fades empties nothing.
+    d.click(QStringLiteral("etiquettes.n1"));
+    QCOMPARE(slotState(1), factors(1) + 1);
+    d.advance(400);
+    QVERIFY(!d.find(QStringLiteral("etiquettes")) && !d.find(QStringLiteral("btApp")));
+    QCOMPARE(d.text(QStringLiteral("consigne51")),
+             QStringLiteral("Étape 2 : Simplifie la fraction au maximum (tu peux toucher un nombre pour le barrer). "));
+    QVERIFY(d.bounds(QStringLiteral("consigne51")).width() <= 0.95 * 1280 + 0.5);
+    QCOMPARE(d.scene.maxChar, 3);
+    QCOMPARE(d.scene.textCible->name(), QStringLiteral("num"));
+    // Now each click on a tile strikes or restores it.
+    for (int state : {2, 1, 2}) {
+        QVERIFY(d.click(slotPath(1) + ".f1"));
+        QCOMPARE(d.state(slotPath(1) + ".f1"), state);
+    }
+    // Refusals: empty, and a lone sign.
+    QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+    QCOMPARE(d.text(QStringLiteral("consigne51")), emptyAlert);
+    put(d, QStringLiteral("affichage.boite3.num"), 7);
+    for (auto key : {"tMoins", "tDelete"})
+        QVERIFY(d.click(QStringLiteral("clavier3.") + key));
+    put(d, QStringLiteral("affichage.boite3.deno"), 3);
+    QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+    QCOMPARE(d.text(QStringLiteral("consigne51")), emptyAlert);
+    QVERIFY(d.visible(QStringLiteral("btQuit")));
+    d.shootIfAsked(QStringLiteral("ex64-level3-stage2"));
+
+    // Wrong: the prime factors' correction.
+    answerNiv3(d, ex, false);
+    QCOMPARE(d.scene.correction->name(), QStringLiteral("Correc64niv3"));
+    QCOMPARE(d.scene.correction->state(), 2);
+    QCOMPARE(d.text(QStringLiteral("correction.msg")), QStringLiteral("Oups, ce n'est pas la bonne réponse ! "));
+    const ex64::FactorLine line = ex64::factorLine64(q);
+    QCOMPARE(d.text(QStringLiteral("correction.b2.num")), line.top);
+    QCOMPARE(d.text(QStringLiteral("correction.b2.deno")), line.bottom);
+    QVERIFY(!d.visible(QStringLiteral("btQuit")));
+    QVERIFY(!d.scene.clavier3);
+    QVERIFY(d.bounds(QStringLiteral("correction.b1")).left() >= d.bounds(QStringLiteral("correction")).left());
+    QVERIFY(d.bounds(QStringLiteral("correction.b3")).right() <= d.bounds(QStringLiteral("correction")).right());
+    QVERIFY(d.bounds(QStringLiteral("correction")).top() > d.bounds(QStringLiteral("affichage")).bottom());
+    // Judged: tiles no longer strike.
+    d.click(slotPath(1) + ".f1");
+    QCOMPARE(d.state(slotPath(1) + ".f1"), 2);
+    d.shootIfAsked(QStringLiteral("ex64-level3-correction"));
+    next(d);
+
+    for (int n = 2; n <= 5; ++n) {
+        QCOMPARE(d.scene.numQuestion, n);
+        fillSlots(d);
+        QVERIFY2(d.click(QStringLiteral("btApp")), qPrintable(d.error()));
+        d.advance(400);
+        answerNiv3(d, ex, true);
+        QCOMPARE(d.scene.correction->state(), 1);
+        next(d);
+    }
+    d.advance(2900);
+    QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("80 %"));
+    QCOMPARE(scenario::resultCode(d, QStringLiteral("Martin"), QStringLiteral("Zoé")).section(u';', 3),
+             QStringLiteral("Ex.64;5;1,1,3,10;80%"));
+    QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
+    d.advance(600);
+    QCOMPARE(d.scene.titreExo->text(), title);
+    QVERIFY(d.click(QStringLiteral("menu.btClose")));
+    d.advance(2000);
+    scenario::verifyOnlyHomeLeft(d);
+}
+
 void TestExercise64Play::leavingAtAnyMoment_data()
 {
     QTest::addColumn<int>("niveau");
@@ -322,6 +500,10 @@ void TestExercise64Play::leavingAtAnyMoment_data()
     QTest::newRow("three boxes") << 2 << "boxes";
     QTest::newRow("the correction's next question") << 1 << "correction";
     QTest::newRow("the star count-up") << 4 << "stars";
+    QTest::newRow("level 3, a label placed") << 3 << "placed";
+    QTest::newRow("level 3, a label held") << 3 << "held";
+    QTest::newRow("level 3, a copy flying home") << 3 << "flying";
+    QTest::newRow("level 3, the result typed") << 3 << "stage 2";
 }
 
 void TestExercise64Play::leavingAtAnyMoment()
@@ -358,6 +540,19 @@ void TestExercise64Play::leavingAtAnyMoment()
         scenario::quitDuringPlay(d);
     } else if (moment == u"correction") {
         step(d, ex, u'W');
+        scenario::quitDuringPlay(d);
+    } else if (moment == u"placed") {
+        dropInto(d, 1, centre(d, slotPath(1)));
+        scenario::quitDuringPlay(d);
+    } else if (moment == u"held") {
+        scenario::stopMidDrag(d, QStringLiteral("etiquettes.n2"), *ex, *ex->labelTiles());
+    } else if (moment == u"flying") {
+        dropInto(d, 3, QPointF(20, 760));
+        scenario::quitDuringPlay(d);
+    } else if (moment == u"stage 2") {
+        fillSlots(d);
+        QVERIFY(d.click(QStringLiteral("btApp")));
+        d.advance(100);  // the labels still fading
         scenario::quitDuringPlay(d);
     } else {
         for (int n = 1; n <= 5; ++n)
