@@ -600,7 +600,7 @@ void Exercise64::setQuestion64niv3()
         if (l->width() * 6 > 0.96 * W)
             l->fitWidth(0.96 * W / 6);
         labelH = l->height();
-        l->setPos(W / 2 + 1.5 * l->width() * (id - 2.5), row.bottom() + 0.25 * (H - row.bottom()));
+        l->setPos(W / 2 + 1.5 * l->width() * (id - 2.5), row.bottom() + 0.3 * (H - row.bottom()));
         // Before the drag's own press handler: a press that finds the label used is a take-back.
         labelLinks_ << connect(l, &View::pressed, this, [this, id, l] { takeBack_[size_t(id)] = l->state() == 2; });
         tiles_->addSource(l, [this](int source) { return makeCopy(source + 1); });

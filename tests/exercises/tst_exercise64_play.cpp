@@ -49,6 +49,8 @@ private slots:
     void runAtEachLevel_data();
     void runAtEachLevel();
     void levelThree();
+    void screensFit_data();
+    void screensFit();
     void leavingAtAnyMoment_data();
     void leavingAtAnyMoment();
 
@@ -488,6 +490,67 @@ void TestExercise64Play::levelThree()
     QVERIFY(d.click(QStringLiteral("menu.btClose")));
     d.advance(2000);
     scenario::verifyOnlyHomeLeft(d);
+}
+
+void TestExercise64Play::screensFit_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("niveau");
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(2560, 1080)})
+        for (int niveau = 1; niveau <= 4; ++niveau)
+            QTest::addRow("%dx%d level %d", size.width(), size.height(), niveau) << size << niveau;
+}
+
+// Every screen of a level at each stage size: texts within their room, the row above the
+// keypad, the correction under the row and inside the stage.
+void TestExercise64Play::screensFit()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, niveau);
+    // Seed 5 draws a 450 (five prime factors) at level 3's first question.
+    Driver d({size, 5, QStringLiteral("Linux")});
+    const QString at = QStringLiteral("-level%1").arg(niveau);
+    scenario::openExercise(d, 6, 4);
+    d.advance(600);
+    QVERIFY(d.bounds(QStringLiteral("menu")).width() <= size.width());
+    if (niveau == 1)
+        d.shootIfAsked(QStringLiteral("ex64-panel"));
+    QVERIFY(d.click(QStringLiteral("menu.optionDeno.bt%1").arg(niveau)));
+    QVERIFY(d.click(QStringLiteral("menu.boxQuestions.q05")));
+    QVERIFY(d.click(QStringLiteral("menu.validation.btValider")));
+    d.advance(1800);
+    auto* ex = static_cast<Exercise64*>(d.scene.exercice());
+    QCOMPARE(d.scene.numQuestion, 1);
+    const QRectF line = d.bounds(QStringLiteral("consigne51"));
+    QVERIFY(line.width() <= 0.95 * size.width() + 0.5);
+    QVERIFY(line.top() > d.bounds(QStringLiteral("infos")).top());
+    QVERIFY(line.bottom() < d.bounds(QStringLiteral("affichage")).top());
+    if (niveau == 3) {
+        fillSlots(d);
+        d.advance(600);
+        for (int id = 1; id <= 4; ++id) {
+            const QRectF l = d.bounds(QStringLiteral("etiquettes.n%1").arg(id));
+            QVERIFY(l.left() >= 0 && l.right() <= size.width() && l.top() > d.bounds(QStringLiteral("affichage")).bottom());
+        }
+        QVERIFY(d.bounds(QStringLiteral("btApp")).bottom() <= size.height());
+        d.shootIfAsked(QStringLiteral("ex64-stage1") + at);
+        QVERIFY(d.click(QStringLiteral("btApp")));
+        d.advance(600);
+        answerNiv3(d, ex, false);
+    } else {
+        for (const auto& box : ex->boxes()->boxes())
+            fillBox(d, ex, box, false);
+        d.advance(600);
+        d.shootIfAsked(QStringLiteral("ex64-question") + at);
+        QVERIFY(d.click(QStringLiteral("clavier3.tValide")));
+    }
+    QVERIFY(d.bounds(QStringLiteral("affichage")).width() <= 0.9 * size.width() + 0.5);
+    d.advance(600);
+    const QRectF c = d.bounds(QStringLiteral("correction"));
+    QVERIFY(c.top() > d.bounds(QStringLiteral("affichage")).bottom() && c.bottom() <= size.height());
+    QVERIFY(c.left() >= 0 && c.right() <= size.width());
+    QVERIFY(d.bounds(QStringLiteral("correction.msg")).width() <= c.width());
+    d.shootIfAsked(QStringLiteral("ex64-correction") + at);
 }
 
 void TestExercise64Play::leavingAtAnyMoment_data()
