@@ -196,6 +196,17 @@ void ConfigServices::changeFlag(int flag)
     checkFlags();
 }
 
+void ConfigServices::armFlags(QList<QMetaObject::Connection>& links)
+{
+    for (int flag = 1; flag <= 2; ++flag)
+        if (View* t = scene.menu ? scene.menu->child(QStringLiteral("bt0%1").arg(flag)) : nullptr) {
+            t->setHandCursor(true);
+            t->setMouseChildren(false);
+            links << connect(t, &View::clicked, this, [this, flag] { changeFlag(flag); });
+        }
+    checkFlags();
+}
+
 void ConfigServices::checkFlags()
 {
     const QVariantList flags = scene.options.value(1).toList();

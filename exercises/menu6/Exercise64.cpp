@@ -4,7 +4,6 @@
 #include "exercises/shared/DragTiles.h"
 #include "shell/ConfigServices.h"
 #include "shell/ScenePrincipale.h"
-#include "views/BoxKit.h"
 #include "views/Level3Views64.h"
 #include "views/Palette.h"
 #include "views/ViewFactory.h"
@@ -385,20 +384,13 @@ const Operation& Exercise64::question() const { return arrayFrac51_.at(size_t(sc
 
 void Exercise64::armPanel()
 {
-    View* menu = scene.menu;
-    for (int flag = 1; flag <= 2; ++flag) {
-        View* t = menu->child(QStringLiteral("bt0%1").arg(flag));
-        t->setHandCursor(true);
-        t->setMouseChildren(false);
-        controlLinks_ << connect(t, &View::clicked, this, [this, flag] { scene.config->changeFlag(flag); });
-    }
+    scene.config->armFlags(controlLinks_);
     for (int k = 1; k <= 4; ++k) {
-        View* b = menu->child(QStringLiteral("optionDeno.bt%1").arg(k));
+        View* b = scene.menu->child(QStringLiteral("optionDeno.bt%1").arg(k));
         b->setHandCursor(true);
         controlLinks_ << connect(b, &View::pressed, this, [this, k] { chooseOptions64(k); });
     }
     scene.niveau = 1;
-    scene.config->checkFlags();
 }
 
 void Exercise64::disarmPanel()
@@ -447,23 +439,12 @@ void Exercise64::showQuestion()
         setQuestion64();
 }
 
-namespace {
-View* operationBox(const Operation& q)
-{
-    View* boite1 = makeView(QStringLiteral("BoiteDouble"));
-    operations::writeFractionDouble63(boite1, q);
-    // Its bars on the answer boxes' line.
-    boite1->setPos(0, BoxKit::midY);
-    return boite1;
-}
-}  // namespace
-
 void Exercise64::setQuestion64()
 {
     const int niveau = settings().niveau;
     const Operation& q = question();
     const AnswerBoxes::Setup setup = ex64::boxSetup64(niveau, q);
-    boxes_->begin(operationBox(q), setup);
+    boxes_->begin(operations::operationBox(q), setup);
     if (ex64::firstBox64(niveau, q).etape())
         if (auto* signe = boxes_->field(boxes_->boxes().first(), QStringLiteral("signe")))
             signe->setText(QStringLiteral("×"));
@@ -471,24 +452,11 @@ void Exercise64::setQuestion64()
 
 void Exercise64::verif64()
 {
-    std::vector<ex63::Box> typed;
-    for (const auto& v : boxes_->boxes()) {
-        auto t = [this, &v](const char* name) { return boxes_->text(v, QString::fromLatin1(name)); };
-        typed.push_back({v->property("modele").toString() == u"etape", t("num"), t("deno"), t("num1"), t("deno1"),
-                         t("num2"), t("deno2"), t("num3"), t("deno3")});
-    }
     const int niveau = settings().niveau;
     const Operation& q = question();
-    const ex63::Verdict verdict = ex64::verif64(q, typed, niveau);
-    if (!verdict.alert.isEmpty()) {
-        boxes_->setAlert(verdict.alert);
+    const ex63::Verdict verdict = ex64::verif64(q, ex63::typedBoxes(*boxes_), niveau);
+    if (!ex63::showVerdict(*boxes_, verdict))
         return;
-    }
-    boxes_->freeze();
-    const auto& list = boxes_->boxes();
-    for (size_t i = 0; i < verdict.fields.size() && i < size_t(list.size()); ++i)
-        for (const auto& [name, right] : verdict.fields[i])
-            boxes_->tint(list[qsizetype(i)], name, right);
 
     View* correction = addQuestionView(makeView(QStringLiteral("Correc64")));
     scene.correction = correction;
@@ -564,7 +532,7 @@ void Exercise64::setQuestion64niv3()
     setup.instruction = ex64::consigne64(3);
     setup.maxChar = 3;
     setup.unfilled = ex63::champVide;
-    boxes_->begin(operationBox(q), setup);
+    boxes_->begin(operations::operationBox(q), setup);
     ProductBox64::layout(productBox());
     boxes_->centre();
     slots_.clear();

@@ -3,7 +3,9 @@
 #include "platform/TextField.h"
 #include "platform/View.h"
 #include "shell/ScenePrincipale.h"
+#include "views/BoxKit.h"
 #include "views/Palette.h"
+#include "views/ViewFactory.h"
 
 namespace operations {
 
@@ -65,6 +67,14 @@ void writeFractionDouble63(View* view, const Operation& op)
     signe->setText(op.sign);
     signe->setX(end + gap);
     writeOne(view, 2, op.c, op.d, signe->x() + signe->width() + gap);
+}
+
+View* operationBox(const Operation& op)
+{
+    View* v = makeView(QStringLiteral("BoiteDouble"));
+    writeFractionDouble63(v, op);
+    v->setPos(0, BoxKit::midY);
+    return v;
 }
 
 void writeFraction_Op1(View* view, const QString& sign, int a, int c, int den)

@@ -20,6 +20,8 @@ namespace operations {
 // `deno2`, `barre2`, the first bar starting at x 0. A denominator 1 shows its numerator alone,
 // centred on the bars' line.
 void writeFractionDouble63(View* view, const Operation& op);
+// The operation that leads a row of answer boxes (`BoiteDouble`), its bars on the boxes' line.
+View* operationBox(const Operation& op);
 // a, the sign and c over one bar and den, in a view with `num1`, `signe`, `num2`, `trait`,
 // `deno`; a negative c stands between parentheses.
 void writeFraction_Op1(View* view, const QString& sign, int a, int c, int den);

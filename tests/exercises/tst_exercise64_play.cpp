@@ -95,22 +95,7 @@ void TestExercise64Play::answerNiv3(Driver& d, Exercise64* ex, bool right)
 // From the home screen (menu 6) through the panel, taps on it, the count, then question 1.
 Exercise64* TestExercise64Play::enter(Driver& d, const QStringList& taps, int questions)
 {
-    scenario::openExercise(d, 6, 4);
-    if (d.scene.idExo != u"Ex.64")
-        return nullptr;
-    for (const QString& t : taps) {
-        if (!d.click(QStringLiteral("menu.") + t))
-            return nullptr;
-        d.advance(350);
-    }
-    d.click(QStringLiteral("menu.boxQuestions.q%1").arg(questions, 2, 10, QLatin1Char('0')));
-    if (!d.click(QStringLiteral("menu.validation.btValider")))
-        return nullptr;
-    d.advance(600);
-    if (d.scene.numQuestion != 0)
-        return nullptr;  // question 1 waits for the info bar
-    d.advance(600);
-    return d.scene.numQuestion == 1 ? static_cast<Exercise64*>(d.scene.exercice()) : nullptr;
+    return static_cast<Exercise64*>(scenario::startQuestions(d, 6, 4, taps, questions));
 }
 
 // A box filled with the reduced result (the step box with the first fraction and the inverse
