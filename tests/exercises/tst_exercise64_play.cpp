@@ -383,6 +383,22 @@ void TestExercise64Play::levelThree()
     QCOMPARE(slotState(2), factors(2) + 1);
     QCOMPARE(d.text(slotPath(2) + ".f1.facteur"), ex64::factors64(terms[2]).first());
     QVERIFY(!d.visible(QStringLiteral("btApp")));
+    // Over filled slots only: home again. A copy the label's size, centred where it is let go.
+    const QSizeF copySize = d.bounds(QStringLiteral("etiquettes.n3")).size();
+    QPointF overFilled;
+    for (const QPointF& p : {centre(d, slotPath(1)), centre(d, slotPath(2)), between}) {
+        const QRectF copy(p - QPointF(copySize.width() / 2, copySize.height() / 2), copySize);
+        if (!copy.intersects(d.bounds(slotPath(3))) && !copy.intersects(d.bounds(slotPath(4)))) {
+            overFilled = p;
+            break;
+        }
+    }
+    QVERIFY(!overFilled.isNull());
+    dropInto(d, 3, overFilled);
+    QVERIFY(d.find(QStringLiteral("etiquettes.copie")));
+    d.advance(450);
+    QCOMPARE(d.state(QStringLiteral("etiquettes.n3")), 1);
+    QCOMPARE(ex->labelSlots().slotOf(3), 0);
     dropInto(d, 3, centre(d, slotPath(3)));
     dropInto(d, 4, centre(d, slotPath(4)));
     QCOMPARE(slotState(4), factors(4) + 1);
