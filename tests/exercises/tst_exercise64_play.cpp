@@ -452,6 +452,9 @@ void TestExercise64Play::levelThree()
     QCOMPARE(d.text(QStringLiteral("consigne51")), emptyAlert);
     QVERIFY(d.visible(QStringLiteral("btQuit")));
     d.shootIfAsked(QStringLiteral("ex64-level3-stage2"));
+    // The alert gives way to the second stage's instruction.
+    d.advance(3100);
+    QCOMPARE(d.text(QStringLiteral("consigne51")).left(8), QStringLiteral("Étape 2 "));
 
     // Wrong: the prime factors' correction.
     answerNiv3(d, ex, false);
