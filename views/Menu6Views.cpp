@@ -448,8 +448,6 @@ View* menu63()
 
 // ----------------------------------------------------------------------------- exercise 64
 
-const QColor levelBox{0xE4, 0xE4, 0xE7};
-
 // The four levels, one row each: its button `bt<k>`, its box `c<k>` and its label `l<k>`;
 // level 1 drawn chosen.
 View* levelGroup64(double width)
@@ -465,7 +463,7 @@ View* levelGroup64(double width)
         o->add(Kit::card(QStringLiteral("bt%1").arg(k), QSizeF(width, rowH), Palette::light, rowH / 2))->setPos(0, y);
         auto* c = o->add(Kit::card(QStringLiteral("c%1").arg(k), QSizeF(mark, mark), Palette::white, 10));
         c->setPos(rowH / 2 - mark / 2, y + rowH / 2 - mark / 2);
-        c->setTint(k == 1 ? Palette::fieldRight : levelBox);
+        c->setTint(k == 1 ? Palette::fieldRight : Palette::choiceOff);
         c->setMouseEnabled(false);
         auto* l = o->add(Kit::label(QStringLiteral("l%1").arg(k), QStringLiteral("Niveau ") + texts[k - 1], 28,
                                     Palette::white, QSizeF(width - rowH - 12, rowH), Qt::AlignLeft | Qt::AlignVCenter));

@@ -343,10 +343,6 @@ ex63::Verdict verif64niv3(const Operation& q, const QString& num, const QString&
 
 // ------------------------------------------------------------------------------ the exercise
 
-namespace {
-const QColor levelBox{0xE4, 0xE4, 0xE7};
-}  // namespace
-
 Exercise64::Exercise64(ScenePrincipale& scene) : QuestionFlow(scene)
 {
     // Level 3's own views, for whoever looks the stage up by field.
@@ -406,7 +402,8 @@ void Exercise64::chooseOptions64(int niveau)
     if (!group)
         return;
     for (int k = 1; k <= 4; ++k)
-        for (const auto& [name, colour] : {std::pair{QStringLiteral("l%1"), Palette::band}, {QStringLiteral("c%1"), levelBox}})
+        for (const auto& [name, colour] :
+             {std::pair{QStringLiteral("l%1"), Palette::band}, {QStringLiteral("c%1"), Palette::choiceOff}})
             if (View* v = group->child(name.arg(k))) {
                 scene.tweens().killTweensOf(v);
                 v->setTint(colour);

@@ -239,7 +239,7 @@ void TestExercise64Play::panel()
         QCOMPARE(d.find(QStringLiteral("menu.optionDeno.l%1").arg(k))->tintColor(),
                  k == 3 ? Palette::fieldRight : Palette::band);
         QCOMPARE(d.find(QStringLiteral("menu.optionDeno.c%1").arg(k))->tintColor(),
-                 k == 3 ? Palette::fieldRight : QColor(0xE4, 0xE4, 0xE7));
+                 k == 3 ? Palette::fieldRight : Palette::choiceOff);
     }
     QCOMPARE(d.scene.niveau, 3);
     QCOMPARE(d.scene.options.value(2), QVariant(3));
