@@ -21,6 +21,7 @@
 #include "exercises/menu6/Exercise61.h"
 #include "exercises/menu6/Exercise62.h"
 #include "exercises/menu6/Exercise63.h"
+#include "exercises/menu6/Exercise64.h"
 #include "exercises/menu6/Exercise66.h"
 #include "exercises/menu6/Exercise67.h"
 #include "exercises/menu5/Exercise55.h"
@@ -62,6 +63,7 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("Ex.61"), make<Exercise61>},
         {QStringLiteral("Ex.62"), make<Exercise62>},
         {QStringLiteral("Ex.63"), make<Exercise63>},
+        {QStringLiteral("Ex.64"), make<Exercise64>},
         {QStringLiteral("Ex.55"), make<Exercise55>},
         {QStringLiteral("Ex.74"), make<Exercise74>},
         {QStringLiteral("Ex.75"), make<Exercise75>},

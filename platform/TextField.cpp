@@ -262,7 +262,11 @@ void TextField::paintContent(QPainter* p)
     p->setRenderHint(QPainter::TextAntialiasing);
     p->setFont(drawnFont());
     p->setPen(tinted(color_));
-    QTextOption opt(autoSize_ || box_.isEmpty() ? Qt::Alignment(Qt::AlignLeft | Qt::AlignTop) : align_);
+    // A sized-to-fit text keeps its lines' own alignment (centred lines of a two-line instruction).
+    const Qt::Alignment a = autoSize_      ? (align_ & Qt::AlignHorizontal_Mask) | Qt::AlignTop
+                            : box_.isEmpty() ? Qt::Alignment(Qt::AlignLeft | Qt::AlignTop)
+                                             : align_;
+    QTextOption opt(a);
     opt.setWrapMode(wrap_ ? QTextOption::WordWrap : QTextOption::NoWrap);
     p->drawText(textRect(), text_, opt);
 }

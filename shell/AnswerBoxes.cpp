@@ -53,7 +53,6 @@ void AnswerBoxes::begin(View* first, const Setup& setup)
 {
     teardown();
     setup_ = setup;
-    const double W = scene.largeurScene, H = scene.hauteurScene;
     scene.textCible = nullptr;  // no previous target to leave
     scene.shape = nullptr;      // the last row's panel went with its question
 
@@ -68,7 +67,26 @@ void AnswerBoxes::begin(View* first, const Setup& setup)
     boxes_ << box;
     arm(box);
     centre();
+    if (setup.keypadAtStart)
+        openKeypad();
 
+    auto* line = new TextField(QStringLiteral("consigne51"));
+    line->setAutoSize(true);
+    line->setWordWrap(false);
+    line->setAlignment(Qt::AlignCenter);
+    line->setFontFamily(scene.myFont);
+    line->setColor(Palette::band);
+    adopt_(line);
+    scene.consigne51 = line;
+    setInstruction(setup.instruction);
+}
+
+void AnswerBoxes::openKeypad()
+{
+    View* row = scene.affichage;
+    if (!row || keypadArmed_)
+        return;
+    const double W = scene.largeurScene, H = scene.hauteurScene;
     View* kp = makeView(QStringLiteral("ClavierMoins"));
     kp->setObjectName(QStringLiteral("clavier3"));
     kp->fitWidth((scene.ecranLarge ? 0.41 : 0.44) * W);
@@ -82,18 +100,30 @@ void AnswerBoxes::begin(View* first, const Setup& setup)
     scene.claviers->activeClavierMoins(kp);
     keypadArmed_ = true;
     validateLink_ = connect(kp->child(u"tValide"), &View::clicked, this, [this] { emit validated(); });
-    scene.maxChar = setup.maxChar;
+    scene.maxChar = setup_.maxChar;
+}
 
-    auto* line = new TextField(QStringLiteral("consigne51"));
-    line->setAutoSize(true);
-    line->setWordWrap(false);
-    line->setAlignment(Qt::AlignCenter);
-    line->setFontFamily(scene.myFont);
+void AnswerBoxes::setInstruction(const QString& text)
+{
+    TextField* line = scene.consigne51;
+    if (!line)
+        return;
+    endAlert();
+    statut_ = text;
+    line->removeTint();
     line->setColor(Palette::band);
-    line->setText(setup.instruction);
-    statut_ = setup.instruction;
-    adopt_(line);
-    scene.consigne51 = line;
+    line->setAlpha(1);
+    line->setText(text);
+    placeLine();
+}
+
+void AnswerBoxes::placeLine()
+{
+    TextField* line = scene.consigne51;
+    View* row = scene.affichage;
+    if (!line || !row)
+        return;
+    const double W = scene.largeurScene, H = scene.hauteurScene;
     ConfigServices::fitLabel(line, QRectF(0, 0, 0.95 * W, 0.04 * H));
     const double barBottom = scene.infos ? scene.infos->y() + scene.infos->height() / 2 : 0.19 * H;
     const double midY = (barBottom + row->y() - 30) / 2;
@@ -121,7 +151,9 @@ void AnswerBoxes::centre()
     row->setPos(W / 2 - row->width() / 2, (scene.ecranLarge ? 0.55 : 0.6) * H - row->height() / 2 - 30);
     scene.tweens().to(row, 0.5).alpha(1);
     const bool fresh = !scene.shape;
-    if (setup_.tightPanel)
+    if (setup_.narrowPanel)
+        scene.addShapeCalcul3();
+    else if (setup_.tightPanel)
         scene.addShapeCalcul2();
     else
         scene.addShapeCalcul();
@@ -215,7 +247,8 @@ void AnswerBoxes::arm(View* box)
             frames_[box] = scene.clock().onFrame(this, [this, box] { syncLabels(box); });
     }
     clicPassage_ = false;
-    select(field(box, kind.fields.value(0)));
+    if (!kind.fields.isEmpty())
+        select(field(box, kind.fields.value(0)));
 }
 
 void AnswerBoxes::syncLabels(View* box)
@@ -261,6 +294,13 @@ void AnswerBoxes::addBox()
             setAlert(refusal);
             return;
         }
+    appendBox();
+}
+
+View* AnswerBoxes::appendBox()
+{
+    if (boxes_.isEmpty() || !scene.affichage)
+        return nullptr;
     View* previous = boxes_.last();
     park(previous->child(u"btPlus"), false);
     park(previous->child(u"btMoins"), false);
@@ -269,6 +309,7 @@ void AnswerBoxes::addBox()
     boxes_ << box;
     arm(box);
     centre();
+    return box;
 }
 
 void AnswerBoxes::deleteBox()

@@ -46,6 +46,9 @@ public:
         int maxBoxes = 1;        // with steps
         double rowHeight = 0.27;  // of the stage height
         bool tightPanel = false;  // the panel's smaller margins
+        bool narrowPanel = false;  // smaller margins still, for a row that changes width
+        // Without the keypad the row starts with nothing to type (openKeypad brings it).
+        bool keypadAtStart = true;
         QString instruction;
         int maxChar = 4;
         // The refusal of a further step after the last box, or nothing.
@@ -68,6 +71,14 @@ public:
     // A new row: `first` leads it, one answer box follows, armed; the keypad and the
     // instruction line come with it.
     void begin(View* first, const Setup& setup);
+    // The keypad under the row, armed, its validate key emitting validated.
+    void openKeypad();
+    // A box of the setup's kind after the last, armed, the row laid out again.
+    View* appendBox();
+    // The row scaled and centred again on its panel (after its content changed width).
+    void centre();
+    // A new instruction, the one alerts give way to.
+    void setInstruction(const QString& text);
     // The question is judged: nothing answers any more; the keypad goes.
     void freeze();
     // Everything the question runs stops (the flow removes its views).
@@ -104,7 +115,7 @@ private:
     void syncLabels(View* box);
     void showLine(const QString& text, const QColor& colour);
     void endAlert();
-    void centre();
+    void placeLine();
     View* makeBox(int index, const Kind& kind);
     View* boxOf(const View* child) const;
     bool offersPlus(int count) const;

@@ -180,3 +180,36 @@ void ConfigServices::toggleSlider(View* slider, int optionIndex)
 void ConfigServices::switchReductible(View* slider) { toggleSlider(slider, 3); }
 
 void ConfigServices::switchRelatife(View* slider) { toggleSlider(slider, 4); }
+
+// ------------------------------------------------------------------------------ two toggles
+
+void ConfigServices::changeFlag(int flag)
+{
+    View* toggle = scene.menu ? scene.menu->child(QStringLiteral("bt0%1").arg(flag)) : nullptr;
+    if (!toggle)
+        return;
+    QVariantList flags = scene.options.value(1).toList();
+    const bool on = toggle->state() == 1;
+    toggle->gotoState(on ? 2 : 1);
+    flags[flag - 1] = on ? 0 : 1;
+    scene.options[1] = flags;
+    checkFlags();
+}
+
+void ConfigServices::armFlags(QList<QMetaObject::Connection>& links)
+{
+    for (int flag = 1; flag <= 2; ++flag)
+        if (View* t = scene.menu ? scene.menu->child(QStringLiteral("bt0%1").arg(flag)) : nullptr) {
+            t->setHandCursor(true);
+            t->setMouseChildren(false);
+            links << connect(t, &View::clicked, this, [this, flag] { changeFlag(flag); });
+        }
+    checkFlags();
+}
+
+void ConfigServices::checkFlags()
+{
+    const QVariantList flags = scene.options.value(1).toList();
+    if (View* cover = scene.menu ? scene.menu->child(u"validation.noValide") : nullptr)
+        cover->setVisible(flags.value(0).toInt() + flags.value(1).toInt() == 0);
+}

@@ -33,6 +33,13 @@ public:
     void switchReductible(View* slider);
     void switchRelatife(View* slider);
 
+    // The operation toggle bt0<flag> of the panel switched, options[1][flag - 1] with it; the
+    // cover `validation.noValide` shows while no toggle is on.
+    void changeFlag(int flag);
+    void checkFlags();
+    // Both toggles armed (their links added to `links`), the cover shown as the flags say.
+    void armFlags(QList<QMetaObject::Connection>& links);
+
     // The colour of the first, second and third choice of a box (5 / 10 / 20 questions,
     // levels 1 / 2 / 3); invalid for any other rank.
     static QColor levelColour(int rank);

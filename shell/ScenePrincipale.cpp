@@ -278,6 +278,8 @@ void ScenePrincipale::addShapeCalcul() { placeShapeCalcul(40, 30, 80, 50); }
 
 void ScenePrincipale::addShapeCalcul2() { placeShapeCalcul(20, 15, 60, 25); }
 
+void ScenePrincipale::addShapeCalcul3() { placeShapeCalcul(20, 15, 40, 25); }
+
 // -------------------------------------------------------------------------------- field access
 
 void ScenePrincipale::registerViewField(const QString& name, std::function<View*()> get)

@@ -151,6 +151,7 @@ public:
     static void writeFractionSimple63(View* view, const QVariant& numerator, const QVariant& denominator);
     void addShapeCalcul();
     void addShapeCalcul2();
+    void addShapeCalcul3();
 
     // --- Helpers of every exercise --------------------------------------------------------
     // Removes a view from the stage with everything that runs on it; clears nothing else.

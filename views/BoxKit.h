@@ -25,7 +25,23 @@ View* boxBase(double cardRight, double buttonX, bool withMinus = true);
 // A one-fraction answer box: "=", then `num` over `deno`, fields `fieldW` wide; its buttons
 // at buttonX.
 View* oneFractionBox(double fieldW, double buttonX);
+// A one-fraction box without buttons: "=", then `num` over `deno`, fields `fieldW` wide.
+View* resultBox(double fieldW);
 // A fraction of a worked solution, its bar at y 0: `num`, `barre`, `deno`.
 View* solutionFraction(const QString& name);
+
+// Terms of worked solutions, written at this size, their bars at y 0.
+inline constexpr double termPx = 44;
+TextField* term(View* v, const QString& name, double y);
+void termBar(View* v, const QString& name);
+// a/b sign c/d: `num1`, `barre1`, `deno1`, `signe`, `num2`, `barre2`, `deno2`.
+View* twoFractions(const QString& name);
+
+// A correction card `size` large centred on its origin, in `states` states: state 1 the
+// right-answer panel (`bravo`, `juste`); in `messageStates` a red message `msg` at the top,
+// above a worked solution the caller lays out; `suite` at the bottom in every state.
+View* correctionPanel(const QSizeF& size, int states, std::initializer_list<int> messageStates);
+// A sign between the boxes of a worked solution, centred on the row's line at y `rowY`.
+TextField* rowSign(View* v, const QString& name, const QString& text, double rowY, std::initializer_list<int> states);
 
 }  // namespace BoxKit

@@ -23,3 +23,4 @@ void registerShuttleViews(ViewFactory& f);
 void registerPizzaViews(ViewFactory& f);
 void registerSlidingGameViews(ViewFactory& f);
 void registerBoardGameViews(ViewFactory& f);
+void registerLevel3Views64(ViewFactory& f);

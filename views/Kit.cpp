@@ -149,6 +149,17 @@ void iconCheck(Shape& s, double d, const QColor& c)
     s.addPath(stroked(p, d * 0.1), c);
 }
 
+void iconArrow(Shape& s, double d, const QColor& c)
+{
+    QPainterPath p;
+    p.moveTo(d * 0.22, d * 0.5);
+    p.lineTo(d * 0.76, d * 0.5);
+    p.moveTo(d * 0.54, d * 0.28);
+    p.lineTo(d * 0.78, d * 0.5);
+    p.lineTo(d * 0.54, d * 0.72);
+    s.addPath(stroked(p, d * 0.12), c);
+}
+
 void iconPower(Shape& s, double d, const QColor& c)
 {
     QPainterPath arc;

@@ -42,6 +42,8 @@ QPainterPath stroked(const QPainterPath& p, double width);
 void iconCross(Shape& s, double d, const QColor& c);
 void iconCheck(Shape& s, double d, const QColor& c);
 void iconPower(Shape& s, double d, const QColor& c);
+// An arrow pointing right.
+void iconArrow(Shape& s, double d, const QColor& c);
 
 // --- Pieces of the exercise views ----------------------------------------------------------
 // Exercise views have their origin at their centre: this moves a view's children so that the

@@ -45,17 +45,6 @@ View* marker(const QColor& card, const std::function<void(Shape&, double)>& icon
     return v;
 }
 
-void iconArrow(Shape& s, double d, const QColor& c)
-{
-    QPainterPath p;
-    p.moveTo(d * 0.22, d * 0.5);
-    p.lineTo(d * 0.76, d * 0.5);
-    p.moveTo(d * 0.54, d * 0.28);
-    p.lineTo(d * 0.78, d * 0.5);
-    p.lineTo(d * 0.54, d * 0.72);
-    s.addPath(Kit::stroked(p, d * 0.12), c);
-}
-
 // The exit: a door with an arrow into it.
 void iconDoor(Shape& s, double d, const QColor& c)
 {
@@ -74,7 +63,7 @@ void iconDoor(Shape& s, double d, const QColor& c)
     s.addPath(Kit::stroked(arrow, d * 0.1), c);
 }
 
-View* caseEntree() { return marker(Palette::light, [](Shape& s, double d) { iconArrow(s, d, Palette::blue); }); }
+View* caseEntree() { return marker(Palette::light, [](Shape& s, double d) { Kit::iconArrow(s, d, Palette::blue); }); }
 
 View* caseSortie() { return marker(Palette::green, [](Shape& s, double d) { iconDoor(s, d, Palette::white); }); }
 

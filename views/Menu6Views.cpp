@@ -446,6 +446,53 @@ View* menu63()
     return v;
 }
 
+// ----------------------------------------------------------------------------- exercise 64
+
+// The four levels, one row each: its button `bt<k>`, its box `c<k>` and its label `l<k>`;
+// level 1 drawn chosen.
+View* levelGroup64(double width)
+{
+    auto* o = new View(QStringLiteral("optionDeno"));
+    o->add(Kit::label(QStringLiteral("titre"), QStringLiteral("Niveau"), 28, Palette::band, QSizeF(width, 40),
+                      Qt::AlignLeft | Qt::AlignVCenter));
+    const QStringList texts = {QStringLiteral("1 : Calculs simples"), QStringLiteral("2 : Calculer puis simplifier"),
+                               QStringLiteral("3 : Facteurs premiers"), QStringLiteral("4 : Calcul au brouillon")};
+    const double rowH = 70, gap = 12, mark = 34;
+    for (int k = 1; k <= 4; ++k) {
+        const double y = 52 + (k - 1) * (rowH + gap);
+        o->add(Kit::card(QStringLiteral("bt%1").arg(k), QSizeF(width, rowH), Palette::light, rowH / 2))->setPos(0, y);
+        auto* c = o->add(Kit::card(QStringLiteral("c%1").arg(k), QSizeF(mark, mark), Palette::white, 10));
+        c->setPos(rowH / 2 - mark / 2, y + rowH / 2 - mark / 2);
+        c->setTint(k == 1 ? Palette::fieldRight : Palette::choiceOff);
+        c->setMouseEnabled(false);
+        auto* l = o->add(Kit::label(QStringLiteral("l%1").arg(k), QStringLiteral("Niveau ") + texts[k - 1], 28,
+                                    Palette::white, QSizeF(width - rowH - 12, rowH), Qt::AlignLeft | Qt::AlignVCenter));
+        l->setPos(rowH, y);
+        l->setTint(k == 1 ? Palette::fieldRight : Palette::band);
+        l->setMouseEnabled(false);
+    }
+    return o;
+}
+
+View* menu64()
+{
+    QRectF c;
+    View* v = Kit::configPanel(QSizeF(1200, 760),
+                               QStringLiteral("Multiplie et divise des fractions, puis simplifie le résultat."), &c);
+    const double left = c.left() + 250;
+    v->add(Kit::questionBox())->setPos(left, c.top() + 70);
+    for (int i = 0; i < 2; ++i) {
+        View* t = v->add(kindToggle(QStringLiteral("bt0%1").arg(i + 1),
+                                    i == 0 ? QStringLiteral("Multiplications") : QStringLiteral("Divisions")));
+        t->setScaleXY(0.9);
+        t->setPos(left - t->width() / 2, c.top() + 170 + i * 104);
+    }
+    const double rightX = c.center().x() - 10;
+    v->add(levelGroup64(c.right() - rightX))->setPos(rightX, c.top());
+    validationGroup(v, QStringLiteral("Choisis au moins une opération"));
+    return v;
+}
+
 View* infos63()
 {
     return Kit::settingsInfoBar(QSizeF(640, 300), [](View& param, const QRectF& free) {
@@ -476,4 +523,5 @@ void registerMenu6Views(ViewFactory& f)
     f.add(QStringLiteral("Exo62"), exo62);
     f.add(QStringLiteral("Menu63"), menu63);
     f.add(QStringLiteral("Infos63"), infos63);
+    f.add(QStringLiteral("Menu64"), menu64);
 }

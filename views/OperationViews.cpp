@@ -8,35 +8,6 @@ namespace {
 
 using namespace BoxKit;
 
-// Terms in the type of worked solutions; a view's bars at y 0.
-constexpr double termPx = 44;
-
-TextField* term(View* v, const QString& name, double y)
-{
-    auto* t = v->add(Kit::label(name, QString(), termPx, Palette::band));
-    t->setY(y);
-    return t;
-}
-
-void termBar(View* v, const QString& name)
-{
-    v->add(new Shape(name))->addRoundedRect(QRectF(0, -2.5, 80, 5), 2.5, Palette::band);
-}
-
-// a/b sign c/d: `num1`, `barre1`, `deno1`, `signe`, `num2`, `barre2`, `deno2`.
-View* twoFractions(const QString& name)
-{
-    auto* v = new View(name);
-    for (int k = 1; k <= 2; ++k) {
-        term(v, QStringLiteral("num%1").arg(k), -60);
-        termBar(v, QStringLiteral("barre%1").arg(k));
-        term(v, QStringLiteral("deno%1").arg(k), 6);
-    }
-    auto* s = v->add(Kit::label(QStringLiteral("signe"), QStringLiteral("+"), termPx, Palette::band));
-    s->setY(-s->height() / 2);
-    return v;
-}
-
 // a sign c over one bar and one denominator: `num1`, `signe`, `num2`, `trait`, `deno`.
 View* oneBar(const QString& name)
 {
@@ -84,45 +55,30 @@ View* bm3l() { return oneFractionBox(138, 220); }
 View* bm4n() { return stepBox(108, 520); }
 View* bm4l() { return stepBox(130, 598); }
 
-// State 1: a right answer. States 2 and 3: the message and the worked solution, for equal
-// and for different denominators; the equals signs t1 to t4 all have one width.
-View* correc63()
+// State 1: a right answer. States 2 and 3: the message and a worked solution in two forms,
+// their middle fraction (b2, b_3) made by `middle`; the equals signs t1 to t4 all have one width.
+View* operationCorrection(View* (*middle)(const QString&))
 {
-    auto* v = new View;
-    const QSizeF size(1500, 380);
-    const QPointF tl(-size.width() / 2, -size.height() / 2);
-    v->setStateCount(3);
-    v->add(Kit::card(QStringLiteral("fond"), size, Palette::white, 36))->setPos(tl);
-    v->add(Kit::label(QStringLiteral("bravo"), QStringLiteral("Bravo !"), 90, Palette::green, QSizeF(size.width(), 130)),
-           {1})
-        ->setPos(tl + QPointF(0, 60));
-    v->add(Kit::label(QStringLiteral("juste"), QStringLiteral("C'est la bonne réponse."), 40, Palette::band,
-                      QSizeF(size.width() - 80, 64)),
-           {1})
-        ->setPos(tl + QPointF(40, 200));
-    auto* msg = v->add(Kit::label(QStringLiteral("msg"), QString(), 36, Palette::red, QSizeF(size.width() - 80, 110)),
-                       {2, 3});
-    msg->setWordWrap(true);
-    msg->setPos(tl + QPointF(40, 12));
+    View* v = correctionPanel(QSizeF(1500, 380), 3, {2, 3});
     const double rowY = 50;
     for (auto n : {"b1", "b_1", "b_2"})
         v->add(twoFractions(QString::fromLatin1(n)), {n[1] == '_' ? 3 : 2})->setY(rowY);
-    v->add(oneBar(QStringLiteral("b2")), {2})->setY(rowY);
-    v->add(oneBar(QStringLiteral("b_3")), {3})->setY(rowY);
+    v->add(middle(QStringLiteral("b2")), {2})->setY(rowY);
+    v->add(middle(QStringLiteral("b_3")), {3})->setY(rowY);
     for (auto n : {"b3", "b4"})
         v->add(solutionFraction(QString::fromLatin1(n)), {2})->setY(rowY);
     for (auto n : {"b_4", "b_5"})
         v->add(solutionFraction(QString::fromLatin1(n)), {3})->setY(rowY);
-    for (int k = 1; k <= 4; ++k) {
-        auto* t = v->add(Kit::label(QStringLiteral("t%1").arg(k), QStringLiteral("="), 50, Palette::band, QSizeF(64, 70)),
-                         k == 4 ? std::initializer_list<int>{3} : std::initializer_list<int>{2, 3});
-        t->setY(rowY - t->height() / 2);
-    }
-    v->add(Kit::label(QStringLiteral("suite"), QStringLiteral("Clique pour continuer."), 26, Palette::grey,
-                      QSizeF(size.width() - 80, 44)))
-        ->setPos(tl + QPointF(40, size.height() - 56));
+    for (int k = 1; k <= 4; ++k)
+        rowSign(v, QStringLiteral("t%1").arg(k), QStringLiteral("="), rowY,
+                k == 4 ? std::initializer_list<int>{3} : std::initializer_list<int>{2, 3});
     return v;
 }
+
+// Equal and different denominators: the sum over one bar.
+View* correc63() { return operationCorrection(oneBar); }
+// A product and a quotient: the products of the terms over one bar.
+View* correc64() { return operationCorrection(solutionFraction); }
 
 }  // namespace
 
@@ -134,4 +90,5 @@ void registerOperationViews(ViewFactory& f)
     f.add(QStringLiteral("BM4N"), bm4n);
     f.add(QStringLiteral("BM4L"), bm4l);
     f.add(QStringLiteral("Correc63"), correc63);
+    f.add(QStringLiteral("Correc64"), correc64);
 }

@@ -30,6 +30,7 @@ ViewFactory::ViewFactory()
     registerPizzaViews(*this);
     registerSlidingGameViews(*this);
     registerBoardGameViews(*this);
+    registerLevel3Views64(*this);
 }
 
 View* ViewFactory::make(const QString& name) const

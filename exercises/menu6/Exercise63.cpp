@@ -3,7 +3,6 @@
 #include "com/Toolkit/Toolkit.h"
 #include "shell/ConfigServices.h"
 #include "shell/ScenePrincipale.h"
-#include "views/BoxKit.h"
 #include "views/Palette.h"
 #include "views/ViewFactory.h"
 
@@ -406,6 +405,31 @@ Solution afficheSol63(const Operation& q, bool irreductible)
     return s;
 }
 
+std::vector<Box> typedBoxes(const AnswerBoxes& boxes)
+{
+    std::vector<Box> typed;
+    for (const auto& v : boxes.boxes()) {
+        auto t = [&boxes, &v](const char* name) { return boxes.text(v, QString::fromLatin1(name)); };
+        typed.push_back({v->property("modele").toString() == u"etape", t("num"), t("deno"), t("num1"), t("deno1"),
+                         t("num2"), t("deno2"), t("num3"), t("deno3")});
+    }
+    return typed;
+}
+
+bool showVerdict(AnswerBoxes& boxes, const Verdict& v)
+{
+    if (!v.alert.isEmpty()) {
+        boxes.setAlert(v.alert);
+        return false;
+    }
+    boxes.freeze();
+    const auto& list = boxes.boxes();
+    for (size_t i = 0; i < v.fields.size() && i < size_t(list.size()); ++i)
+        for (const auto& [name, right] : v.fields[i])
+            boxes.tint(list[qsizetype(i)], name, right);
+    return true;
+}
+
 }  // namespace ex63
 
 // ------------------------------------------------------------------------------ the exercise
@@ -447,12 +471,7 @@ ex63::Settings Exercise63::settings() const
 void Exercise63::armPanel()
 {
     View* menu = scene.menu;
-    for (int flag = 1; flag <= 2; ++flag) {
-        View* t = menu->child(QStringLiteral("bt0%1").arg(flag));
-        t->setHandCursor(true);
-        t->setMouseChildren(false);
-        controlLinks_ << connect(t, &View::clicked, this, [this, flag] { changeOptions63(flag); });
-    }
+    scene.config->armFlags(controlLinks_);
     for (int k = 1; k <= 5; ++k) {
         View* b = menu->child(QStringLiteral("optionDeno.bt%1").arg(k));
         b->setHandCursor(true);
@@ -472,7 +491,6 @@ void Exercise63::armPanel()
         });
     }
     scene.config->allumeRadio(menu->child(u"btradio03"));
-    checkvalidation63();
 }
 
 void Exercise63::disarmPanel()
@@ -495,23 +513,6 @@ void Exercise63::chooseDeno63(int kind)
     scene.tweens().to(box->child(QStringLiteral("l%1").arg(kind)), 0.3).tint(Palette::fieldRight);
     box->child(u"bt")->setY(box->child(QStringLiteral("f%1").arg(kind))->y());
     scene.options[2] = kind;
-}
-
-void Exercise63::changeOptions63(int flag)
-{
-    View* toggle = scene.menu->child(QStringLiteral("bt0%1").arg(flag));
-    QVariantList flags = scene.options.value(1).toList();
-    const bool on = toggle->state() == 1;
-    toggle->gotoState(on ? 2 : 1);
-    flags[flag - 1] = on ? 0 : 1;
-    scene.options[1] = flags;
-    checkvalidation63();
-}
-
-void Exercise63::checkvalidation63()
-{
-    const QVariantList flags = scene.options.value(1).toList();
-    scene.menu->child(u"validation.noValide")->setVisible(flags.value(0).toInt() + flags.value(1).toInt() == 0);
 }
 
 void Exercise63::switchDetail(View* slider)
@@ -548,10 +549,7 @@ void Exercise63::setQuestion63()
 {
     const ex63::Settings s = settings();
     const Operation& q = arrayFrac51_.at(size_t(scene.numQuestion));
-    View* boite1 = makeView(QStringLiteral("BoiteDouble"));
-    writeFractionDouble63(boite1, q);
-    // Its bars on the answer boxes' line.
-    boite1->setPos(0, BoxKit::midY);
+    View* boite1 = operations::operationBox(q);
 
     const ex63::FirstBox first = ex63::firstBox(s.detail, s.kind);
     AnswerBoxes::Setup setup;
@@ -579,39 +577,13 @@ void Exercise63::setQuestion63()
             signe->setText(q.sign);
 }
 
-ex63::Box Exercise63::box(View* v) const
-{
-    auto t = [this, v](const char* name) { return boxes_->text(v, QString::fromLatin1(name)); };
-    ex63::Box b;
-    b.etape = v->property("modele").toString() == u"etape";
-    b.num = t("num");
-    b.deno = t("deno");
-    b.num1 = t("num1");
-    b.deno1 = t("deno1");
-    b.num2 = t("num2");
-    b.deno2 = t("deno2");
-    b.num3 = t("num3");
-    b.deno3 = t("deno3");
-    return b;
-}
-
 void Exercise63::verif63()
 {
-    std::vector<ex63::Box> typed;
-    for (const auto& v : boxes_->boxes())
-        typed.push_back(box(v));
     const ex63::Settings s = settings();
     const Operation& q = arrayFrac51_.at(size_t(scene.numQuestion));
-    const ex63::Verdict verdict = ex63::verif63(q, typed, s.irreductible);
-    if (!verdict.alert.isEmpty()) {
-        boxes_->setAlert(verdict.alert);
+    const ex63::Verdict verdict = ex63::verif63(q, ex63::typedBoxes(*boxes_), s.irreductible);
+    if (!ex63::showVerdict(*boxes_, verdict))
         return;
-    }
-    boxes_->freeze();
-    const auto& list = boxes_->boxes();
-    for (size_t i = 0; i < verdict.fields.size() && i < size_t(list.size()); ++i)
-        for (const auto& [name, right] : verdict.fields[i])
-            boxes_->tint(list[qsizetype(i)], name, right);
 
     View* correction = addQuestionView(makeView(QStringLiteral("Correc63")));
     scene.correction = correction;
@@ -650,20 +622,7 @@ void Exercise63::afficheSol63(View* correction, const ex63::Solution& s)
         c("t4")->setVisible(s.showReduced);
         row = {c("b_1"), c("t1"), c("b_2"), c("t2"), c("b_3"), c("t3"), c("b_4"), c("t4"), c("b_5")};
     }
-    // The row centred on the view's origin, every separator as wide as the first.
-    const double sep = c("t1")->width();
-    auto isSeparator = [](const View* v) { return v->name().startsWith(u't'); };
-    double width = 0;
-    for (View* v : std::as_const(row))
-        if (v->isVisible())
-            width += isSeparator(v) ? sep : v->width();
-    double x = -width / 2;
-    for (View* v : std::as_const(row)) {
-        if (!v->isVisible())
-            continue;
-        v->setX(x - v->localBounds().left());
-        x += isSeparator(v) ? sep : v->width();
-    }
+    operations::centreRow(row);
 }
 
 void Exercise63::teardownActivity()

@@ -84,6 +84,11 @@ bool judgeOneFraction(const Box& b, const Fraction& f4, bool irreducibleAsked, c
 // Why the boxes cannot be judged yet (a denominator 0 before an unfilled field), or nothing.
 QString refusal(const std::vector<Box>& boxes);
 Verdict verif63(const Operation& q, const std::vector<Box>& boxes, bool irreductible);
+// The row's boxes as typed.
+std::vector<Box> typedBoxes(const AnswerBoxes& boxes);
+// A verdict on the row: its alert shown (false returned), or the boxes frozen and every
+// field tinted.
+bool showVerdict(AnswerBoxes& boxes, const Verdict& v);
 
 // The exact and the reduced result.
 Fraction exactResult(const Operation& q);
@@ -129,14 +134,11 @@ protected:
 
 private:
     void chooseDeno63(int kind);
-    void changeOptions63(int flag);
-    void checkvalidation63();
     void switchDetail(View* slider);
     void afficheParam63(View& param);
     void setQuestion63();
     void verif63();
     void afficheSol63(View* correction, const ex63::Solution& s);
-    ex63::Box box(View* v) const;
 
     std::vector<Operation> arrayFrac51_;
     std::unique_ptr<AnswerBoxes> boxes_;

@@ -1,6 +1,12 @@
 #include "exercises/menu6/Exercise64.h"
 
 #include "com/Toolkit/Toolkit.h"
+#include "exercises/shared/DragTiles.h"
+#include "shell/ConfigServices.h"
+#include "shell/ScenePrincipale.h"
+#include "views/Level3Views64.h"
+#include "views/Palette.h"
+#include "views/ViewFactory.h"
 
 #include <array>
 #include <cstdlib>
@@ -334,3 +340,397 @@ ex63::Verdict verif64niv3(const Operation& q, const QString& num, const QString&
 }
 
 }  // namespace ex64
+
+// ------------------------------------------------------------------------------ the exercise
+
+Exercise64::Exercise64(ScenePrincipale& scene) : QuestionFlow(scene)
+{
+    // Level 3's own views, for whoever looks the stage up by field.
+    scene.registerViewField(QStringLiteral("etiquettes"), [self = QPointer<Exercise64>(this)]() -> View* {
+        return self ? self->labels_.data() : nullptr;
+    });
+    scene.registerViewField(QStringLiteral("btApp"), [self = QPointer<Exercise64>(this)]() -> View* {
+        return self ? self->btApp_.data() : nullptr;
+    });
+}
+
+Exercise64::~Exercise64() = default;
+
+QVariantList Exercise64::defaultOptions() const { return {0, QVariantList{1, 1}, 1, 10}; }
+
+QuestionFlow::PanelPlace Exercise64::panelPlace() const
+{
+    return scene.ecranLarge ? PanelPlace{0.7, 0.52} : PanelPlace{0.63, 0.55};
+}
+
+ex64::Settings Exercise64::settings() const
+{
+    const QVariantList flags = scene.options.value(1).toList();
+    ex64::Settings s;
+    s.mult = flags.value(0).toInt() == 1;
+    s.div = flags.value(1).toInt() == 1;
+    s.niveau = std::clamp(scene.niveau, 1, 4);
+    s.nbQuestions = int(scene.nbQuestions);
+    return s;
+}
+
+const Operation& Exercise64::question() const { return arrayFrac51_.at(size_t(scene.numQuestion)); }
+
+// ---------------------------------------------------------------------------- the panel
+
+void Exercise64::armPanel()
+{
+    scene.config->armFlags(controlLinks_);
+    for (int k = 1; k <= 4; ++k) {
+        View* b = scene.menu->child(QStringLiteral("optionDeno.bt%1").arg(k));
+        b->setHandCursor(true);
+        controlLinks_ << connect(b, &View::pressed, this, [this, k] { chooseOptions64(k); });
+    }
+    scene.niveau = 1;
+}
+
+void Exercise64::disarmPanel()
+{
+    for (const auto& c : std::as_const(controlLinks_))
+        disconnect(c);
+    controlLinks_.clear();
+}
+
+void Exercise64::chooseOptions64(int niveau)
+{
+    View* group = scene.menu ? scene.menu->child(u"optionDeno") : nullptr;
+    if (!group)
+        return;
+    for (int k = 1; k <= 4; ++k)
+        for (const auto& [name, colour] :
+             {std::pair{QStringLiteral("l%1"), Palette::band}, {QStringLiteral("c%1"), Palette::choiceOff}})
+            if (View* v = group->child(name.arg(k))) {
+                scene.tweens().killTweensOf(v);
+                v->setTint(colour);
+            }
+    for (auto name : {QStringLiteral("l%1"), QStringLiteral("c%1")})
+        scene.tweens().to(group->child(name.arg(niveau)), 0.3).tint(Palette::fieldRight);
+    scene.options[2] = niveau;
+    scene.niveau = niveau;
+}
+
+// ------------------------------------------------------------------------------ the run
+
+void Exercise64::prepareQuestions() { arrayFrac51_ = ex64::setFraction64(scene.random(), settings()); }
+
+void Exercise64::showQuestion()
+{
+    disarmNiv3();
+    if (!boxes_) {
+        boxes_ = std::make_unique<AnswerBoxes>(scene, [this](View* v) { addQuestionView(v); });
+        connect(boxes_.get(), &AnswerBoxes::validated, this, [this] {
+            if (settings().niveau == 3)
+                verif64niv3();
+            else
+                verif64();
+        });
+    }
+    if (settings().niveau == 3)
+        setQuestion64niv3();
+    else
+        setQuestion64();
+}
+
+void Exercise64::setQuestion64()
+{
+    const int niveau = settings().niveau;
+    const Operation& q = question();
+    const AnswerBoxes::Setup setup = ex64::boxSetup64(niveau, q);
+    boxes_->begin(operations::operationBox(q), setup);
+    if (ex64::firstBox64(niveau, q).etape())
+        if (auto* signe = boxes_->field(boxes_->boxes().first(), QStringLiteral("signe")))
+            signe->setText(QStringLiteral("×"));
+}
+
+void Exercise64::verif64()
+{
+    const int niveau = settings().niveau;
+    const Operation& q = question();
+    const ex63::Verdict verdict = ex64::verif64(q, ex63::typedBoxes(*boxes_), niveau);
+    if (!ex63::showVerdict(*boxes_, verdict))
+        return;
+
+    View* correction = addQuestionView(makeView(QStringLiteral("Correc64")));
+    scene.correction = correction;
+    boxes_->placeBelowRow(correction, 0.75);
+    if (!verdict.right) {
+        const ex64::Solution sol = ex64::afficheSol64(q, niveau);
+        correction->gotoState(sol.quotient ? 3 : 2);
+        if (auto* msg = correction->childAs<TextField>(u"msg"))
+            msg->setText(verdict.msg);
+        afficheSol64(correction, sol);
+    }
+    concludeQuestion(verdict.right ? 1 : 0);
+}
+
+void Exercise64::afficheSol64(View* correction, const ex64::Solution& s)
+{
+    const Operation& q = question();
+    auto c = [correction](const char* name) { return correction->child(QString::fromLatin1(name)); };
+    auto fraction = [](View* v, const Fraction& f) { ScenePrincipale::writeFractionSimple63(v, f.getNumer(), f.getDenom()); };
+    QList<View*> row;
+    if (!s.quotient) {
+        operations::writeFractionDouble63(c("b1"), q);
+        operations::writeFraction_Mult(c("b2"), s.top1, s.top2, s.bottom1, s.bottom2);
+        fraction(c("b3"), s.exact);
+        fraction(c("b4"), s.reduced);
+        c("b4")->setVisible(s.showReduced);
+        c("t3")->setVisible(s.showReduced);
+        row = {c("b1"), c("t1"), c("b2"), c("t2"), c("b3"), c("t3"), c("b4")};
+    } else {
+        operations::writeFractionDouble63(c("b_1"), q);
+        operations::writeFractionDouble63(c("b_2"), s.inverted);
+        operations::writeFraction_Mult(c("b_3"), s.top1, s.top2, s.bottom1, s.bottom2);
+        fraction(c("b_4"), s.exact);
+        fraction(c("b_5"), s.reduced);
+        c("b_5")->setVisible(s.showReduced);
+        c("t4")->setVisible(s.showReduced);
+        row = {c("b_1"), c("t1"), c("b_2"), c("t2"), c("b_3"), c("t3"), c("b_4"), c("t4"), c("b_5")};
+    }
+    operations::centreRow(row);
+}
+
+void Exercise64::teardownActivity()
+{
+    disarmNiv3();
+    if (boxes_)
+        boxes_->teardown();
+}
+
+// ------------------------------------------------------------------------------- level 3
+
+namespace {
+const QString etape2 =
+    QStringLiteral("Étape 2 : Simplifie la fraction au maximum (tu peux toucher un nombre pour le barrer). ");
+}  // namespace
+
+View* Exercise64::label(int id) const { return labels_ ? labels_->child(QStringLiteral("n%1").arg(id)) : nullptr; }
+
+View* Exercise64::productBox() const
+{
+    return boxes_ && !boxes_->boxes().isEmpty() ? boxes_->boxes().first().data() : nullptr;
+}
+
+void Exercise64::setQuestion64niv3()
+{
+    const double W = scene.largeurScene, H = scene.hauteurScene;
+    const Operation& q = question();
+    AnswerBoxes::Setup setup;
+    setup.firstKind = AnswerBoxes::Kind{QStringLiteral("BoiteProduit"), {}, {}};
+    setup.kind = AnswerBoxes::Kind{QStringLiteral("BF64"), {QStringLiteral("num"), QStringLiteral("deno")}, {}};
+    setup.rowHeight = 0.23;
+    setup.narrowPanel = true;
+    setup.keypadAtStart = false;
+    setup.instruction = ex64::consigne64(3);
+    setup.maxChar = 3;
+    setup.unfilled = ex63::champVide;
+    boxes_->begin(operations::operationBox(q), setup);
+    ProductBox64::layout(productBox());
+    boxes_->centre();
+    slots_.clear();
+    takeBack_ = {};
+    copiesOut_ = {};
+    isDrop_ = false;
+
+    // The labels stand on a layer of the stage's size, over the row.
+    labels_ = addQuestionView(new View(QStringLiteral("etiquettes")));
+    tiles_ = std::make_unique<DragTiles>(scene.tweens(), labels_, QRectF(0, 0, W, H));
+    QList<View*> zones;
+    for (int k = 1; k <= 4; ++k)
+        zones << productBox()->child(QStringLiteral("b%1").arg(k));
+    tiles_->setZones(zones);
+    tiles_->copyTakenAtOnce = true;
+    tiles_->sourceReady = [this](int source) {
+        View* l = label(source + 1);
+        return !isDrop_ && l && l->state() == 1;
+    };
+    tiles_->chooseZone = [this](int, const QList<int>& hits) { return slots_.chooseSlot(hits); };
+    connect(tiles_.get(), &DragTiles::copyLanded, this,
+            [this](int source, int zone, View* copy) { releaseNombre64(source + 1, zone, copy); });
+
+    const QRectF row = scene.affichage->mapRectToScene(scene.affichage->localBounds());
+    const int terms[4] = {q.a, q.b, q.c, q.d};
+    double labelH = 0;
+    for (int id = 1; id <= 4; ++id) {
+        View* l = labels_->add(makeView(QStringLiteral("N64")));
+        l->setObjectName(QStringLiteral("n%1").arg(id));
+        if (auto* val = l->childAs<TextField>(u"val"))
+            val->setText(QString::number(terms[id - 1]));
+        l->fitHeight(0.45 * row.height());
+        if (l->width() * 6 > 0.96 * W)
+            l->fitWidth(0.96 * W / 6);
+        labelH = l->height();
+        l->setPos(W / 2 + 1.5 * l->width() * (id - 2.5), row.bottom() + 0.3 * (H - row.bottom()));
+        // Before the drag's own press handler: a press that finds the label used is a take-back.
+        labelLinks_ << connect(l, &View::pressed, this, [this, id, l] { takeBack_[size_t(id)] = l->state() == 2; });
+        tiles_->addSource(l, [this](int source) { return makeCopy(source + 1); });
+        labelLinks_ << connect(l, &View::clicked, this, [this, id] {
+            if (takeBack_[size_t(id)])
+                cancelNombre64(id);
+        });
+    }
+    btApp_ = addQuestionView(makeView(QStringLiteral("BtContinuer")));
+    btApp_->setObjectName(QStringLiteral("btApp"));
+    btApp_->fitHeight(0.35 * row.height());
+    btApp_->setPos(W / 2, label(4)->y() + 1.25 * labelH);
+    btApp_->setVisible(false);
+    btApp_->setHandCursor(true);
+    btApp_->setMouseChildren(false);
+    continueLink_ = connect(btApp_, &View::clicked, this, [this] { suite64niv3(); });
+    scene.stage.bringToTop(labels_);
+}
+
+View* Exercise64::makeCopy(int id)
+{
+    View* from = label(id);
+    View* copy = makeView(QStringLiteral("N64"));
+    copy->setObjectName(QStringLiteral("copie"));
+    if (auto* val = copy->childAs<TextField>(u"val"))
+        val->setText(from->childAs<TextField>(u"val")->text());
+    copy->setScaleXY(from->scaleX());
+    from->gotoState(2);
+    ++copiesOut_[size_t(id)];
+    return copy;
+}
+
+void Exercise64::releaseNombre64(int id, int slot, View* copy)
+{
+    --copiesOut_[size_t(id)];
+    delete copy;
+    View* l = label(id);
+    if (slot && slots_.place(id, slot)) {
+        View* b = productBox()->child(QStringLiteral("b%1").arg(slot));
+        const QStringList factors = ex64::factors64(l->childAs<TextField>(u"val")->text().toInt());
+        b->gotoState(int(factors.size()) + 1);
+        disarmTiles(slot);
+        for (int k = 1; k <= factors.size(); ++k) {
+            View* tile = b->child(QStringLiteral("f%1").arg(k));
+            tile->childAs<TextField>(u"facteur")->setText(factors[k - 1]);
+            tile->setMouseChildren(false);
+            tile->setHandCursor(true);
+            tileLinks_[size_t(slot)] << connect(tile, &View::clicked, this, [this, tile] { barreNombres64(tile); });
+        }
+    } else if (l && copiesOut_[size_t(id)] == 0 && slots_.slotOf(id) == 0) {
+        // Back home: the label can be dragged again (through the one press handler it has).
+        l->gotoState(1);
+    }
+    updatePositionNiv3();
+}
+
+void Exercise64::cancelNombre64(int id)
+{
+    View* l = label(id);
+    if (isDrop_ || !l || l->state() != 2)
+        return;
+    if (const int slot = slots_.takeBack(id)) {
+        disarmTiles(slot);
+        productBox()->child(QStringLiteral("b%1").arg(slot))->gotoState(1);
+    }
+    l->gotoState(1);
+    updatePositionNiv3();
+}
+
+void Exercise64::updatePositionNiv3()
+{
+    ProductBox64::layout(productBox());
+    boxes_->centre();
+    if (labels_)
+        scene.stage.bringToTop(labels_);
+    if (btApp_)
+        btApp_->setVisible(!isDrop_ && slots_.allFilled());
+}
+
+void Exercise64::suite64niv3()
+{
+    // Answered once: the button and the labels stop at the press.
+    disconnect(continueLink_);
+    tiles_->lock();
+    for (const auto& c : std::as_const(labelLinks_))
+        disconnect(c);
+    labelLinks_.clear();
+    isDrop_ = true;
+    QPointer<View> layer = labels_, button = btApp_;
+    if (layer)
+        scene.tweens().to(layer, 0.3).alpha(0);
+    scene.tweens().to(button, 0.3).alpha(0).onComplete([this, layer, button] {
+        if (layer)
+            scene.remove(layer);
+        if (button)
+            scene.remove(button);
+    });
+
+    boxes_->appendBox();
+    boxes_->openKeypad();
+    boxes_->setInstruction(etape2);
+    if (labels_)
+        scene.stage.bringToTop(labels_);
+}
+
+void Exercise64::barreNombres64(View* tile)
+{
+    if (isDrop_ && tile)
+        tile->gotoState(tile->state() == 1 ? 2 : 1);
+}
+
+void Exercise64::verif64niv3()
+{
+    View* result = boxes_->boxes().size() > 1 ? boxes_->boxes().last().data() : nullptr;
+    if (!result)
+        return;
+    const Operation& q = question();
+    const ex63::Verdict verdict =
+        ex64::verif64niv3(q, boxes_->text(result, QStringLiteral("num")), boxes_->text(result, QStringLiteral("deno")));
+    if (!verdict.alert.isEmpty()) {
+        boxes_->setAlert(verdict.alert);
+        return;
+    }
+    boxes_->freeze();
+    disarmNiv3();
+    for (const auto& [name, right] : verdict.fields.front())
+        boxes_->tint(result, name, right);
+
+    View* correction = addQuestionView(makeView(QStringLiteral("Correc64niv3")));
+    scene.correction = correction;
+    boxes_->placeBelowRow(correction, 0.75);
+    if (!verdict.right) {
+        correction->gotoState(2);
+        if (auto* msg = correction->childAs<TextField>(u"msg"))
+            msg->setText(verdict.msg);
+        auto c = [correction](const char* name) { return correction->child(QString::fromLatin1(name)); };
+        operations::writeFractionDouble63(c("b1"), q);
+        const ex64::FactorLine line = ex64::factorLine64(q);
+        operations::writeFraction64(c("b2"), line.top, line.bottom);
+        const Fraction f4 = ex64::afficheSol64(q, 3).reduced;
+        ScenePrincipale::writeFractionSimple63(c("b3"), f4.getNumer(), f4.getDenom());
+        operations::centreRow({c("b1"), c("t1"), c("b2"), c("t2"), c("b3")});
+    }
+    concludeQuestion(verdict.right ? 1 : 0);
+}
+
+void Exercise64::disarmTiles(int slot)
+{
+    for (const auto& c : std::as_const(tileLinks_[size_t(slot)]))
+        disconnect(c);
+    tileLinks_[size_t(slot)].clear();
+}
+
+void Exercise64::disarmNiv3()
+{
+    disconnect(continueLink_);
+    for (const auto& c : std::as_const(labelLinks_))
+        disconnect(c);
+    labelLinks_.clear();
+    for (int slot = 1; slot <= 4; ++slot)
+        disarmTiles(slot);
+    if (tiles_)
+        tiles_->lock();
+    // Copies flying home go with the labels.
+    if (labels_)
+        for (View* v : labels_->childViews())
+            scene.tweens().killTweensOf(v);
+}

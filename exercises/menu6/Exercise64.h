@@ -2,13 +2,18 @@
 
 #include "com/Fraction/Fraction.h"
 #include "exercises/menu6/Exercise63.h"
+#include "exercises/menu6/Level3Slots64.h"
 #include "exercises/menu6/Operations.h"
 #include "platform/Random.h"
 #include "shell/AnswerBoxes.h"
+#include "shell/QuestionFlow.h"
 
 #include <QString>
+#include <QPointer>
 #include <QStringList>
 
+#include <array>
+#include <memory>
 #include <vector>
 
 // Exercise 64, "Multiplications et divisions": products and quotients of two fractions at four
@@ -74,3 +79,73 @@ FactorLine factorLine64(const Operation& q);
 ex63::Verdict verif64niv3(const Operation& q, const QString& num, const QString& deno);
 
 }  // namespace ex64
+
+// Beyond the standard flow: the panel's toggles and levels, the question list, the row of boxes
+// chosen by the level, the check and the worked solution.
+class DragTiles;
+
+class Exercise64 : public QuestionFlow {
+    Q_OBJECT
+public:
+    explicit Exercise64(ScenePrincipale& scene);
+    ~Exercise64() override;
+
+    const std::vector<Operation>& arrayFrac51() const { return arrayFrac51_; }
+    AnswerBoxes* boxes() const { return boxes_.get(); }
+    ex64::Settings settings() const;
+    // Level 3: where the labels stand, and whether the result is being typed (stage 2).
+    const ex64::Slots64& labelSlots() const { return slots_; }
+    bool isDrop() const { return isDrop_; }
+    const DragTiles* labelTiles() const { return tiles_.get(); }
+
+protected:
+    QString panelName() const override { return QStringLiteral("Menu64"); }
+    QVariantList defaultOptions() const override;
+    QString infosName() const override { return QStringLiteral("Infos11"); }
+    void prepareQuestions() override;
+    void showQuestion() override;
+    void teardownActivity() override;
+    void armPanel() override;
+    void disarmPanel() override;
+    bool questionAfterInfoBar() const override { return true; }
+    PanelPlace panelPlace() const override;
+    double titleScaleInBand() const override { return 0.7; }
+
+private:
+    void chooseOptions64(int niveau);
+    void setQuestion64();
+    void verif64();
+    void afficheSol64(View* correction, const ex64::Solution& s);
+    const Operation& question() const;
+
+    // Level 3: the labels dragged into the product box's slots, then the result typed.
+    void setQuestion64niv3();
+    View* label(int id) const;
+    View* productBox() const;
+    View* makeCopy(int id);
+    void releaseNombre64(int id, int slot, View* copy);
+    void cancelNombre64(int id);
+    void updatePositionNiv3();
+    void suite64niv3();
+    void barreNombres64(View* tile);
+    void verif64niv3();
+    void disarmTiles(int slot);
+    void disarmNiv3();
+
+    std::vector<Operation> arrayFrac51_;
+    std::unique_ptr<AnswerBoxes> boxes_;
+    QList<QMetaObject::Connection> controlLinks_;
+
+    ex64::Slots64 slots_;
+    std::unique_ptr<DragTiles> tiles_;
+    QPointer<View> labels_;  // the layer of the four labels and their copies
+    QPointer<View> btApp_;
+    bool isDrop_ = false;
+    // Per label id: whether its last press found it used (the press of a take-back), and how
+    // many of its copies are held or flying back.
+    std::array<bool, 5> takeBack_{};
+    std::array<int, 5> copiesOut_{};
+    QList<QMetaObject::Connection> labelLinks_;
+    QMetaObject::Connection continueLink_;
+    std::array<QList<QMetaObject::Connection>, 5> tileLinks_;
+};

@@ -2,7 +2,10 @@
 
 #include "platform/TextField.h"
 #include "platform/View.h"
+#include "shell/ScenePrincipale.h"
+#include "views/BoxKit.h"
 #include "views/Palette.h"
+#include "views/ViewFactory.h"
 
 namespace operations {
 
@@ -66,6 +69,14 @@ void writeFractionDouble63(View* view, const Operation& op)
     writeOne(view, 2, op.c, op.d, signe->x() + signe->width() + gap);
 }
 
+View* operationBox(const Operation& op)
+{
+    View* v = makeView(QStringLiteral("BoiteDouble"));
+    writeFractionDouble63(v, op);
+    v->setPos(0, BoxKit::midY);
+    return v;
+}
+
 void writeFraction_Op1(View* view, const QString& sign, int a, int c, int den)
 {
     if (!view)
@@ -89,6 +100,47 @@ void writeFraction_Op1(View* view, const QString& sign, int a, int c, int den)
     signe->setX(num1->x() + num1->width());
     num2->setX(signe->x() + signe->width());
     deno->setX(L / 2 - deno->width() / 2);
+}
+
+void writeFraction64(View* view, const QString& top, const QString& bottom)
+{
+    if (!view)
+        return;
+    for (auto n : {u"num", u"deno"})
+        termField(view, n);
+    ScenePrincipale::writeFractionSimple(view, top, bottom);
+}
+
+void writeFraction_Mult(View* view, int top1, int top2, int bottom1, int bottom2)
+{
+    auto product = [](int x, int y) {
+        return QStringLiteral("%1 × %2").arg(x).arg(y < 0 ? QStringLiteral("(%1)").arg(y) : QString::number(y));
+    };
+    writeFraction64(view, product(top1, top2), product(bottom1, bottom2));
+}
+
+void centreRow(const QList<View*>& row)
+{
+    if (row.isEmpty())
+        return;
+    auto isSeparator = [](const View* v) { return v->name().startsWith(u't'); };
+    double sep = 0;
+    for (const View* v : row)
+        if (isSeparator(v)) {
+            sep = v->width();
+            break;
+        }
+    double width = 0;
+    for (const View* v : row)
+        if (v->isVisible())
+            width += isSeparator(v) ? sep : v->width();
+    double x = -width / 2;
+    for (View* v : row) {
+        if (!v->isVisible())
+            continue;
+        v->setX(x - v->localBounds().left());
+        x += isSeparator(v) ? sep : v->width();
+    }
 }
 
 AnswerBoxes::Kind answerBoxKind(const QString& view)

@@ -69,7 +69,7 @@ void DragTiles::dragCopy(int source)
 {
     View* from = sources_[source].view;
     // One copy at a time: a second finger finds the sources busy.
-    if (!from || !area_ || copy_)
+    if (!from || !area_ || copy_ || (sourceReady && !sourceReady(source)))
         return;
     View* copy = sources_[source].makeCopy(source);
     area_->addChildView(copy);
@@ -93,6 +93,10 @@ void DragTiles::dropCopy(int source, View* copy)
     int z = chooseZone(source, hits);
     if (z < 1 || z > zones_.size() || !zones_[z - 1])
         z = 0;
+    if (z && copyTakenAtOnce) {
+        emit copyLanded(source, z, copy);
+        return;
+    }
     View* from = sources_[source].view;
     const QPointF to = z ? (zonePlace ? zonePlace(z) : rectInArea(zones_[z - 1]).center())
                          : (from ? area_->mapFromItem(from, QPointF()) : copy->pos());

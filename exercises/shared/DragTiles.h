@@ -36,6 +36,10 @@ public:
     int addSource(View* source, std::function<View*(int id)> makeCopy);
     double copySlideSeconds = 0.4;
     Ease copyEase = Ease::BackOut;
+    // Whether a press on that source makes a copy now (always, unless set).
+    std::function<bool(int source)> sourceReady;
+    // A zone takes a copy at its release, without a slide (copyLanded at once).
+    bool copyTakenAtOnce = false;
     // Removes every tile from the area.
     void clear();
     // No tile takes a press any more (after the check); unlock arms them again.

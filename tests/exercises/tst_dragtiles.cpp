@@ -15,6 +15,7 @@ private slots:
     void oneTileAZone();
     void pressStopsASlide();
     void copiesFromASource();
+    void aSourceThatRefusesAndAZoneThatTakesAtOnce();
 
 private:
     struct Board {
@@ -261,6 +262,44 @@ void TestDragTiles::copiesFromASource()
     b.d.advance(500);
     QCOMPARE(landed.size(), 3);
     QCOMPARE(std::get<1>(landed[2]), 1);
+}
+
+void TestDragTiles::aSourceThatRefusesAndAZoneThatTakesAtOnce()
+{
+    Board b;
+    b.tiles->clear();
+    auto* source = b.area->add(new Shape(QStringLiteral("src")));
+    source->addRect(QRectF(-30, -30, 60, 60), Qt::red);
+    source->setPos(0, 200);
+    bool ready = false;
+    int made = 0;
+    QList<std::pair<int, View*>> landed;
+    b.tiles->sourceReady = [&](int) { return ready; };
+    b.tiles->copyTakenAtOnce = true;
+    b.tiles->addSource(source, [&](int) {
+        ++made;
+        auto* c = new Shape(QStringLiteral("copie"));
+        c->addRect(QRectF(-30, -30, 60, 60), Qt::darkRed);
+        return c;
+    });
+    QObject::connect(b.tiles.get(), &DragTiles::copyLanded, [&](int, int z, View* c) { landed << std::pair{z, c}; });
+    // Not ready: a press makes nothing.
+    QVERIFY(b.d.drag(QStringLiteral("area.src"), b.inArea(-140, -200)));
+    QCOMPARE(made, 0);
+    // Ready: a zone takes the copy at the release itself; a miss still slides home.
+    ready = true;
+    QVERIFY(b.d.drag(QStringLiteral("area.src"), b.inArea(-140, -200)));
+    QCOMPARE(landed.size(), 1);
+    QCOMPARE(landed[0].first, 1);
+    QVERIFY(!b.tiles->isDrop());
+    delete landed[0].second;
+    QVERIFY(b.d.drag(QStringLiteral("area.src"), b.inArea(300, 100)));
+    QCOMPARE(landed.size(), 1);
+    QVERIFY(b.tiles->isDrop());
+    b.d.advance(450);
+    QCOMPARE(landed.size(), 2);
+    QCOMPARE(landed[1].first, 0);
+    QCOMPARE(made, 2);
 }
 
 QTEST_MAIN(TestDragTiles)

@@ -414,20 +414,7 @@ void TestExercise63::writers()
 // From the home screen (menu 6) through the panel, taps on it, the count, then question 1.
 Exercise63* TestExercise63::enter(Driver& d, const QStringList& taps, int questions)
 {
-    scenario::openExercise(d, 6, 3);
-    if (d.scene.idExo != u"Ex.63")
-        return nullptr;
-    for (const QString& t : taps)
-        if (!d.click(QStringLiteral("menu.") + t))
-            return nullptr;
-    d.click(QStringLiteral("menu.boxQuestions.q%1").arg(questions, 2, 10, QLatin1Char('0')));
-    if (!d.click(QStringLiteral("menu.validation.btValider")))
-        return nullptr;
-    d.advance(600);
-    if (d.scene.numQuestion != 0)
-        return nullptr;  // question 1 waits for the info bar
-    d.advance(600);
-    return d.scene.numQuestion == 1 ? static_cast<Exercise63*>(d.scene.exercice()) : nullptr;
+    return static_cast<Exercise63*>(scenario::startQuestions(d, 6, 3, taps, questions));
 }
 
 // Fills the row with the right answer (or a wrong one), then validates.

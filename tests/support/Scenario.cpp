@@ -15,6 +15,24 @@ void openExercise(Driver& d, int menu, int exercise)
     d.advance(500);
 }
 
+QuestionFlow* startQuestions(Driver& d, int menu, int exercise, const QStringList& taps, int questions)
+{
+    openExercise(d, menu, exercise);
+    for (const QString& t : taps) {
+        if (!d.click(QStringLiteral("menu.") + t))
+            return nullptr;
+        d.advance(350);
+    }
+    d.click(QStringLiteral("menu.boxQuestions.q%1").arg(questions, 2, 10, QLatin1Char('0')));
+    if (!d.click(QStringLiteral("menu.validation.btValider")))
+        return nullptr;
+    d.advance(600);
+    if (d.scene.numQuestion != 0)
+        return nullptr;
+    d.advance(600);
+    return d.scene.numQuestion == 1 ? qobject_cast<QuestionFlow*>(d.scene.exercice()) : nullptr;
+}
+
 QString resultCode(Driver& d, const QString& nom, const QString& prenom)
 {
     if (!d.click(QStringLiteral("finExo.btqrcode")))

@@ -9,6 +9,10 @@ namespace scenario {
 
 // From the home screen, a menu of the app menu (bt0N) and one of its exercises (md.bt0N).
 void openExercise(Driver& d, int menu, int exercise);
+// From the home screen through a question panel: taps on its paths under `menu.` (each
+// given 350 ms), the question count, the validation, then question 1, which waits for the
+// info bar. Returns the exercise at question 1, or null.
+QuestionFlow* startQuestions(Driver& d, int menu, int exercise, const QStringList& taps, int questions);
 // Opens the result-code window from the end panel, types the names and returns the text the
 // QR code reads back; the window is closed again.
 QString resultCode(Driver& d, const QString& nom, const QString& prenom);
