@@ -33,7 +33,6 @@
 #include "exercises/menu4/Exercise33.h"
 #include "exercises/menu4/Exercise24.h"
 #include "exercises/menu5/Exercise56.h"
-#include "shell/PendingExercise.h"
 
 #include <functional>
 #include <map>
@@ -89,5 +88,5 @@ std::unique_ptr<Exercise> makeExercise(const QString& idExo, ScenePrincipale& sc
     const auto& table = factories();
     if (auto it = table.find(idExo); it != table.end())
         return it->second(scene);
-    return std::make_unique<PendingExercise>(scene);
+    return nullptr;
 }

@@ -4,6 +4,5 @@
 
 #include <memory>
 
-// The exercise of that identifier ("Ex.21"); one not built yet opens a panel that only
-// leads back home.
+// The exercise of that identifier ("Ex.21"), or null for an unknown one.
 std::unique_ptr<Exercise> makeExercise(const QString& idExo, ScenePrincipale& scene);

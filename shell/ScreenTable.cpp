@@ -140,7 +140,8 @@ void ScreenTable::enter(int screen)
     if (idFirst)
         scene.idExo = r->idExo;
     scene.setExercise(makeExercise(r->idExo, scene));
-    scene.exercice()->setMenu();
+    if (scene.exercice())
+        scene.exercice()->setMenu();
     if (!r->title.isEmpty())
         scene.config->setTitreConfig(r->title, r->titleColour, r->shadowColour);
     scene.idExo = r->idExo;

@@ -12,26 +12,6 @@ View* btExit()
     return v;
 }
 
-// The panel of an exercise still to come: says so and leads back home.
-View* menuBientot()
-{
-    auto* v = new View;
-    const QSizeF size(720, 480);
-    auto* card = v->add(Kit::card(QStringLiteral("fond"), size, Palette::white, 36));
-    card->setPos(-size.width() / 2, -size.height() / 2);
-    card->setShadow(Shadow{Palette::shadowGrey, 1, 6, 45, 4});
-    auto* titre = v->add(Kit::label(QStringLiteral("titre"), QStringLiteral("Bientôt disponible"), 54, Palette::band,
-                                    QSizeF(size.width() - 80, 80)));
-    titre->setPos(-size.width() / 2 + 40, -150);
-    auto* texte = v->add(Kit::label(QStringLiteral("texte"),
-                                    QStringLiteral("Cet exercice arrive dans une prochaine version.\nChoisis-en un autre en attendant !"),
-                                    30, Palette::grey, QSizeF(size.width() - 80, 120)));
-    texte->setPos(-size.width() / 2 + 40, -40);
-    auto* close = v->add(Kit::pillButton(QStringLiteral("btClose"), QStringLiteral("Retour"), QSizeF(260, 84), Palette::green));
-    close->setPos(-130, 120);
-    return v;
-}
-
 // The pizza duel's table: a checked cloth, centred on its origin.
 View* backPizza()
 {
@@ -72,7 +52,6 @@ View* backSpace()
 void registerShellViews(ViewFactory& f)
 {
     f.add(QStringLiteral("BtExit"), btExit);
-    f.add(QStringLiteral("MenuBientot"), menuBientot);
     f.add(QStringLiteral("BackPizza"), backPizza);
     f.add(QStringLiteral("BackSpace"), backSpace);
 }

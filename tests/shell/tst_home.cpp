@@ -136,6 +136,7 @@ void TestHome::exerciseButtonsLeadToTheirScreens()
     QVERIFY2(d.click(QStringLiteral("md.") + bt(button)), qPrintable(d.error()));
     QCOMPARE(d.scene.screen(), screen);
     QCOMPARE(d.scene.idExo, idExo);
+    QVERIFY(d.scene.exercice());
     for (const char* home : {"menuApp", "titre", "md"})
         QVERIFY2(!d.scene.viewField(QLatin1String(home)), home);
     QCOMPARE(d.scene.home->hasTitre, false);
