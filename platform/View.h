@@ -192,8 +192,10 @@ private:
     // again at every frame. The descendants draw nothing of their own meanwhile.
     void applyLayering(bool insideLayer);
     bool needsLayer() const;
+    bool oddQuarterTurn() const;  // by 90 or 270 degrees
     QRectF layerBounds() const;
     void paintLayer(QPainter* p);
+    void paintUprightLayer(QPainter* p, const QRectF& bounds);
 
     int state_ = 1;
     int stateCount_ = 1;
@@ -215,6 +217,8 @@ private:
     QImage layerCache_;
     FadedCopy layerFaded_, shadowFaded_;
     double layerScale_ = 0;
+    QTransform layerLinear_;  // an upright picture's scale and turn on the device
+    QPointF layerOrigin_;     // where the view's origin falls in it
     bool layerDirty_ = true;
     mutable QRectF layerRect_;
     mutable bool layerRectDirty_ = true;
