@@ -606,6 +606,21 @@ QRectF View::boundingRect() const
     return r;
 }
 
+bool View::coversOpaquely(const QTransform& view, const QRect& device) const
+{
+    if (!QGraphicsItem::isVisible() || effectiveOpacity() < 1 || mask_ || layer_ || inLayer_)
+        return false;
+    const QRectF own = opaqueRect();
+    const QTransform t = sceneTransform() * view;
+    if (own.isEmpty() || t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
+        return false;
+    // Only the pixels the drawing covers whole: its antialiased edges let the backdrop through.
+    const QRectF d = t.mapRect(own);
+    const QPoint from(int(std::ceil(d.left() - 1e-6)), int(std::ceil(d.top() - 1e-6)));
+    const QPoint to(int(std::floor(d.right() + 1e-6)) - 1, int(std::floor(d.bottom() + 1e-6)) - 1);
+    return QRect(from, to).contains(device);
+}
+
 void View::setHitPath(const QPainterPath& path)
 {
     prepareGeometryChange();
@@ -888,6 +903,29 @@ QRectF Shape::contentRect() const
         rectDirty_ = false;
     }
     return rect_;
+}
+
+QRectF Shape::opaqueRect() const
+{
+    // The first part drawn, when it is a plain rectangle of opaque paint.
+    if (parts_.empty())
+        return {};
+    const Part& first = parts_.front();
+    if (!first.fill.isValid() || first.fill.alpha() < 255 || first.alpha < 1)
+        return {};
+    // Four distinct corners joined by upright edges.
+    const QPainterPath& path = first.path;
+    if (path.elementCount() != 5)
+        return {};
+    for (int i = 0; i < 5; ++i) {
+        const QPainterPath::Element e = path.elementAt(i), next = path.elementAt((i + 1) % 4);
+        if ((i == 0) != e.isMoveTo() || (i > 0 && !e.isLineTo()) || (i < 4 && (e.x == next.x) == (e.y == next.y)))
+            return {};
+    }
+    const QPainterPath::Element a = path.elementAt(0), c = path.elementAt(2), back = path.elementAt(4);
+    if (back.x != a.x || back.y != a.y || a.x == c.x || a.y == c.y)
+        return {};
+    return path.boundingRect();
 }
 
 void Shape::paintContent(QPainter* p)
