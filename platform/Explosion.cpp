@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -44,6 +46,62 @@ QImage burn()
     return img;
 }
 
+// A moving particle: its sprite scaled to its size on the device, kept while that size holds
+// and blitted at whole pixels. The painter's own scaled drawing at an opacity takes its slow
+// general path, several times the cost of that blit.
+class MovingSprite : public Picture {
+public:
+    using Picture::Picture;
+
+protected:
+    void paintContent(QPainter* p) override
+    {
+        const QTransform w = p->worldTransform();
+        const QRect at = w.mapRect(contentRect()).toRect();
+        if (w.type() > QTransform::TxScale || w.m11() <= 0 || w.m22() <= 0 || at.width() > 2048 || at.height() > 2048) {
+            Picture::paintContent(p);
+            return;
+        }
+        if (at.isEmpty())
+            return;
+        if (at.size() != scaled_)
+            scaleTo(at.size());
+        p->save();
+        p->resetTransform();
+        p->drawImage(at.topLeft(), buffer_, QRect(QPoint(0, 0), at.size()));
+        p->restore();
+    }
+
+private:
+    // Nearest sampling at each pixel's centre, in 16.16 fixed point, into pixels this particle
+    // keeps: room is made with some to spare, as a particle grows a little at every frame.
+    void scaleTo(QSize size)
+    {
+        if (size.width() > buffer_.width() || size.height() > buffer_.height()) {
+            const int side = std::max(size.width(), size.height()) * 3 / 2;
+            pixels_.assign(size_t(side) * size_t(side), 0);
+            buffer_ = QImage(reinterpret_cast<uchar*>(pixels_.data()), side, side, side * 4, QImage::Format_ARGB32_Premultiplied);
+        }
+        const QImage& src = image();
+        const int sw = src.width(), sh = src.height(), stride = buffer_.width();
+        const qint64 stepX = (qint64(sw) << 16) / size.width(), stepY = (qint64(sh) << 16) / size.height();
+        std::array<int, 2048> column;
+        for (int x = 0; x < size.width(); ++x)
+            column[size_t(x)] = std::min(sw - 1, int(((2 * x + 1) * stepX) >> 17));
+        for (int y = 0; y < size.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(src.constScanLine(std::min(sh - 1, int(((2 * y + 1) * stepY) >> 17))));
+            QRgb* row = pixels_.data() + size_t(y) * size_t(stride);  // written in place: no detach
+            for (int x = 0; x < size.width(); ++x)
+                row[x] = line[column[size_t(x)]];
+        }
+        scaled_ = size;
+    }
+
+    std::vector<QRgb> pixels_;
+    QImage buffer_;  // over pixels_
+    QSize scaled_;
+};
+
 }  // namespace
 
 const QImage& Explosion::sprite(Sprite s)
@@ -62,9 +120,9 @@ Explosion::Explosion(View* host, Clock& clock) : QObject(host), host_(host), clo
 
 void Explosion::add(Sprite s, const QPointF& at, double scale, const Particle& motion, double alpha)
 {
-    auto* pic = new Picture(sprite(s), QStringLiteral("particule"));
     // A moving particle changes every frame: a device cache would be drawn twice. The burn
     // mark never changes and keeps its cache.
+    Picture* pic = motion.stays ? new Picture(sprite(s), QStringLiteral("particule")) : new MovingSprite(sprite(s), QStringLiteral("particule"));
     if (!motion.stays)
         pic->setCacheMode(QGraphicsItem::NoCache);
     // Soft gradients drawn no larger than the sprite: plain sampling shows no steps, at a

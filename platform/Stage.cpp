@@ -1,6 +1,7 @@
 #include "platform/Stage.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QPainter>
 #include <QPixmapCache>
 
 #include <algorithm>
@@ -23,6 +24,17 @@ void Stage::addView(View* v)
     if (v->scene() != this)
         addItem(v);
     v->setZValue(++topZ_);
+    std::erase_if(added_, [v](const QPointer<View>& a) { return !a || a == v; });
+    added_.emplace_back(v);
+}
+
+void Stage::drawBackground(QPainter* p, const QRectF& rect)
+{
+    const QRect device = p->worldTransform().mapRect(rect).toAlignedRect();
+    for (const QPointer<View>& v : added_)
+        if (v && !v->parentItem() && v->scene() == this && v->coversOpaquely(p->worldTransform(), device))
+            return;
+    QGraphicsScene::drawBackground(p, rect);
 }
 
 void Stage::bringToTop(View* v)

@@ -6,8 +6,11 @@
 
 #include <QGraphicsScene>
 
+#include <QPointer>
+
 #include <functional>
 #include <map>
+#include <vector>
 
 // The stage: the display tree's root, in stage pixels from the top-left corner.
 class Stage : public QGraphicsScene {
@@ -39,6 +42,9 @@ public:
     int armedStageClicks() const { return int(stageClicks_.size()); }
 
 protected:
+    // The backdrop colour is not filled where a view already covers it with opaque paint: a
+    // full-stage fill per frame, painted over at once.
+    void drawBackground(QPainter* p, const QRectF& rect) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
 
@@ -54,4 +60,5 @@ private:
     std::uint64_t currentPress_ = 0;
     ClickHandle nextClick_ = 1;
     std::map<ClickHandle, StageClick> stageClicks_;
+    std::vector<QPointer<View>> added_;  // the views added on top, in turn
 };

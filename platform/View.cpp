@@ -50,6 +50,9 @@ void blurAlpha(QImage& img, int radius)
 
 double sceneScale(const QTransform& t) { return std::max(1e-3, std::hypot(t.m11(), t.m12())); }
 
+// Turned by 90 or 270 degrees on the device, scaled or not.
+bool uprightTurn(const QTransform& t) { return std::abs(t.m11()) < 1e-9 && std::abs(t.m22()) < 1e-9; }
+
 }  // namespace
 
 const QImage& FadedCopy::of(const QImage& img, double opacity)
@@ -198,7 +201,15 @@ void View::setVisible(bool v)
 void View::setScaleX(double s) { sx_ = s; applyTransform(); }
 void View::setScaleY(double s) { sy_ = s; applyTransform(); }
 void View::setScaleXY(double sx, double sy) { sx_ = sx; sy_ = sy; applyTransform(); }
-void View::setRotationDeg(double deg) { rot_ = deg; applyTransform(); }
+void View::setRotationDeg(double deg)
+{
+    const bool wasOdd = oddQuarterTurn();
+    rot_ = deg;
+    applyTransform();
+    if (wasOdd != oddQuarterTurn())
+        for (View* c : childViews())
+            c->applyLayering(layer_ || inLayer_);
+}
 void View::setRotationY(double deg) { rotY_ = deg; applyTransform(); }
 
 void View::applyTransform()
@@ -303,6 +314,8 @@ void View::setTint(const QColor& c, double amount)
         QGraphicsItem* it = stack.back();
         stack.pop_back();
         it->update();
+        if (auto* v = qobject_cast<View*>(it->toGraphicsObject()))
+            v->layerDirty_ = true;
         for (QGraphicsItem* c2 : it->childItems())
             stack.push_back(c2);
     }
@@ -593,6 +606,21 @@ QRectF View::boundingRect() const
     return r;
 }
 
+bool View::coversOpaquely(const QTransform& view, const QRect& device) const
+{
+    if (!QGraphicsItem::isVisible() || effectiveOpacity() < 1 || mask_ || layer_ || inLayer_)
+        return false;
+    const QRectF own = opaqueRect();
+    const QTransform t = sceneTransform() * view;
+    if (own.isEmpty() || t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
+        return false;
+    // Only the pixels the drawing covers whole: its antialiased edges let the backdrop through.
+    const QRectF d = t.mapRect(own);
+    const QPoint from(int(std::ceil(d.left() - 1e-6)), int(std::ceil(d.top() - 1e-6)));
+    const QPoint to(int(std::floor(d.right() + 1e-6)) - 1, int(std::floor(d.bottom() + 1e-6)) - 1);
+    return QRect(from, to).contains(device);
+}
+
 void View::setHitPath(const QPainterPath& path)
 {
     prepareGeometryChange();
@@ -664,11 +692,22 @@ void View::renderTree(QPainter* p, bool shadows)
 
 bool View::needsLayer() const
 {
-    // A quarter turn keeps each descendant's device pixmap a plain blit, and lets a child that
-    // changes at every frame draw only itself again; a shadow of its own still wants the picture,
-    // under which it fades with the view.
+    // A quarter turn draws no picture of its own: a shadow of its own still wants one, under
+    // which it fades with the view.
     const double quarters = rot_ / 90;
-    return rotY_ != 0 || shadowOn_ || std::abs(quarters - std::round(quarters)) > 1e-9;
+    if (rotY_ != 0 || shadowOn_ || std::abs(quarters - std::round(quarters)) > 1e-9)
+        return true;
+    // Qt keeps a device pixmap under a quarter turn only while nothing scales it, and makes it
+    // anew at every frame otherwise: under such a turn each child keeps its own upright picture,
+    // so that a child that changes at every frame (a growing card) draws only itself again.
+    const View* p = parentView();
+    return p && p->oddQuarterTurn();
+}
+
+bool View::oddQuarterTurn() const
+{
+    const double quarters = rot_ / 90;
+    return std::abs(quarters - std::round(quarters)) <= 1e-9 && std::lround(quarters) % 2 != 0;
 }
 
 void View::applyLayering(bool insideLayer)
@@ -738,6 +777,10 @@ void View::paintLayer(QPainter* p)
     const QRectF r = layerBounds();
     if (r.isEmpty())
         return;
+    if (uprightTurn(p->worldTransform()) && !shadowOn_ && rotY_ == 0) {
+        paintUprightLayer(p, r);
+        return;
+    }
     if (layerDirty_ || std::abs(s - layerScale_) > 1e-3 || layerCache_.isNull()) {
         const QSize size(int(std::ceil(r.width() * s)) + 2, int(std::ceil(r.height() * s)) + 2);
         if (size.width() > 8192 || size.height() > 8192) {
@@ -756,10 +799,45 @@ void View::paintLayer(QPainter* p)
         }
         layerCache_ = img;
         layerScale_ = s;
+        layerLinear_ = QTransform();
         layerDirty_ = false;
     }
     drawTransformed(p, QRectF(r.topLeft() - QPointF(1 / s, 1 / s), QSizeF(layerCache_.width() / s, layerCache_.height() / s)),
                     layerCache_, true, layerFaded_);
+}
+
+void View::paintUprightLayer(QPainter* p, const QRectF& r)
+{
+    // Made in the device's orientation at the device's scale, then only blitted while the view
+    // moves: a quarter turn then costs what an upright view costs.
+    const QTransform w = p->worldTransform();
+    const QTransform linear(w.m11(), w.m12(), w.m21(), w.m22(), 0, 0);
+    const QPointF origin = w.map(QPointF(0, 0));
+    if (layerDirty_ || linear != layerLinear_ || layerCache_.isNull()) {
+        const QRect device = w.mapRect(r).toAlignedRect().adjusted(-1, -1, 1, 1);
+        if (device.width() > 8192 || device.height() > 8192) {
+            renderTree(p, true);
+            return;
+        }
+        QImage img(device.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter ip(&img);
+            ip.setRenderHints(p->renderHints());
+            ip.setWorldTransform(w * QTransform::fromTranslate(-device.left(), -device.top()));
+            renderTree(&ip, true);
+        }
+        layerCache_ = img;
+        layerLinear_ = linear;
+        layerScale_ = 0;
+        layerOrigin_ = origin - QPointF(device.topLeft());
+        layerDirty_ = false;
+    }
+    const QPointF at = origin - layerOrigin_;
+    p->save();
+    p->resetTransform();
+    p->drawImage(QPoint(int(std::lround(at.x())), int(std::lround(at.y()))), layerCache_);
+    p->restore();
 }
 
 // --------------------------------------------------------------------------------------- Shape
@@ -825,6 +903,29 @@ QRectF Shape::contentRect() const
         rectDirty_ = false;
     }
     return rect_;
+}
+
+QRectF Shape::opaqueRect() const
+{
+    // The first part drawn, when it is a plain rectangle of opaque paint.
+    if (parts_.empty())
+        return {};
+    const Part& first = parts_.front();
+    if (!first.fill.isValid() || first.fill.alpha() < 255 || first.alpha < 1)
+        return {};
+    // Four distinct corners joined by upright edges.
+    const QPainterPath& path = first.path;
+    if (path.elementCount() != 5)
+        return {};
+    for (int i = 0; i < 5; ++i) {
+        const QPainterPath::Element e = path.elementAt(i), next = path.elementAt((i + 1) % 4);
+        if ((i == 0) != e.isMoveTo() || (i > 0 && !e.isLineTo()) || (i < 4 && (e.x == next.x) == (e.y == next.y)))
+            return {};
+    }
+    const QPainterPath::Element a = path.elementAt(0), c = path.elementAt(2), back = path.elementAt(4);
+    if (back.x != a.x || back.y != a.y || a.x == c.x || a.y == c.y)
+        return {};
+    return path.boundingRect();
 }
 
 void Shape::paintContent(QPainter* p)

@@ -147,6 +147,10 @@ public:
     // the cached bounds are made again.
     virtual void contentChanged();
 
+    // Whether this view's drawing alone paints every pixel of `device` opaquely, drawn through
+    // `view` (the window's transform from the stage).
+    bool coversOpaquely(const QTransform& view, const QRect& device) const;
+
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* p, const QStyleOptionGraphicsItem* opt, QWidget* w) override;
@@ -168,6 +172,8 @@ protected:
     // The view's own drawing, in its own units.
     virtual QRectF contentRect() const { return {}; }
     virtual void paintContent(QPainter*) {}
+    // A rectangle of the own drawing painted opaquely whatever lies beneath (own units).
+    virtual QRectF opaqueRect() const { return {}; }
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     // The turned view that draws this one (or this one itself) must draw its picture again.
@@ -192,8 +198,10 @@ private:
     // again at every frame. The descendants draw nothing of their own meanwhile.
     void applyLayering(bool insideLayer);
     bool needsLayer() const;
+    bool oddQuarterTurn() const;  // by 90 or 270 degrees
     QRectF layerBounds() const;
     void paintLayer(QPainter* p);
+    void paintUprightLayer(QPainter* p, const QRectF& bounds);
 
     int state_ = 1;
     int stateCount_ = 1;
@@ -215,6 +223,8 @@ private:
     QImage layerCache_;
     FadedCopy layerFaded_, shadowFaded_;
     double layerScale_ = 0;
+    QTransform layerLinear_;  // an upright picture's scale and turn on the device
+    QPointF layerOrigin_;     // where the view's origin falls in it
     bool layerDirty_ = true;
     mutable QRectF layerRect_;
     mutable bool layerRectDirty_ = true;
@@ -256,6 +266,7 @@ public:
 protected:
     QRectF contentRect() const override;
     void paintContent(QPainter* p) override;
+    QRectF opaqueRect() const override;
 
 private:
     std::vector<Part> parts_;

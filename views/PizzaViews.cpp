@@ -78,11 +78,6 @@ View* carte(const QString& name)
     trait->setPos(-40, 8);
     auto* deno = c->add(Kit::label(QStringLiteral("deno"), QString(), 60, Palette::band));
     deno->setPos(0, 16);
-    // Cards grow and shrink at every pizza inside a turned zone: a picture of each part made
-    // once in its own units is only scaled then, where a device picture would be drawn anew
-    // at every frame of the growth.
-    for (View* part : c->childViews())
-        part->setCacheMode(QGraphicsItem::ItemCoordinateCache);
     c->setScaleXY(0);
     return c;
 }
@@ -92,10 +87,8 @@ View* carte(const QString& name)
 View* zoneJoueur()
 {
     auto* v = new View;
-    // Zones are turned: a large plain shape fills faster than its turned picture is drawn.
     View* fond = v->add(Kit::card(QStringLiteral("fond"), QSizeF(1000, 270), QColor(0xFF, 0xFF, 0xFF, 90), 40));
     fond->setPos(-500, 60);
-    fond->setCacheMode(QGraphicsItem::NoCache);
     // The band under the dish keeps the zone's size without drawing anything.
     View* marge = v->add(Kit::card(QStringLiteral("marge"), QSizeF(1000, 390), QColor(0, 0, 0, 0), 0));
     marge->setPos(-500, -330);
@@ -112,7 +105,6 @@ View* scorePanel()
     auto* v = new View;
     View* fond = v->add(Kit::card(QStringLiteral("fond"), QSizeF(1000, 240), QColor(0x6E, 0x8C, 0x45), 50));
     fond->setPos(-500, -120);
-    fond->setCacheMode(QGraphicsItem::NoCache);  // turned with its panel: filled, not a turned picture
     auto* consigne = v->add(Kit::label(QStringLiteral("consigne"), QStringLiteral("Touche la fraction de pizza qui a disparu !"),
                                        28, Palette::white, QSizeF(900, 40)));
     consigne->setPos(-450, -118);

@@ -10,6 +10,9 @@ class TestTurnedView : public QObject {
 private slots:
     void descendantsShowOnceAndFollowChanges_data();
     void descendantsShowOnceAndFollowChanges();
+    // Under a scaled quarter turn each child draws from its own upright picture.
+    void quarterTurnedChildrenFollowChanges_data();
+    void quarterTurnedChildrenFollowChanges();
 };
 
 namespace {
@@ -118,6 +121,54 @@ void TestTurnedView::descendantsShowOnceAndFollowChanges()
     QVERIFY(near(shown(d, card, {90, 0}), green));
     QVERIFY(near(shown(d, card, {-100, 0}), mix(blue, red, 0.5)));
     QVERIFY(near(shown(d, card, {-130, 0}), red));
+}
+
+void TestTurnedView::quarterTurnedChildrenFollowChanges_data()
+{
+    QTest::addColumn<double>("rotation");
+    QTest::newRow("90") << 90.0;
+    QTest::newRow("-90") << -90.0;
+    QTest::newRow("270") << 270.0;
+}
+
+void TestTurnedView::quarterTurnedChildrenFollowChanges()
+{
+    QFETCH(double, rotation);
+    Driver d;
+    auto* zone = d.scene.stage.add(new View(QStringLiteral("zone")));
+    auto* card = zone->add(new Shape(QStringLiteral("card")));
+    card->addRect(QRectF(-100, -60, 200, 120), red);
+    auto* mark = card->add(new Shape(QStringLiteral("mark")));
+    mark->addRect(QRectF(-20, -20, 40, 40), blue);
+    zone->setPos(500, 380);
+    zone->setScaleXY(0.9);
+    zone->setRotationDeg(rotation);
+
+    QVERIFY(near(shown(d, mark, {0, 0}), blue));
+    QVERIFY(near(shown(d, card, {-80, 0}), red));
+    // A tint of the turned view reaches its children's pictures.
+    zone->setTint(green);
+    QVERIFY(near(shown(d, mark, {0, 0}), green));
+    QVERIFY(near(shown(d, card, {-80, 0}), green));
+    zone->removeTint();
+    QVERIFY(near(shown(d, mark, {0, 0}), blue));
+    // A child that grows, moves or fades shows as it is now.
+    card->setScaleXY(0.5);
+    QVERIFY(near(shown(d, card, {-80, 0}), red));
+    QVERIFY(near(shown(d, card, {0, 0}), blue));
+    card->setX(150);
+    QVERIFY(near(shown(d, card, {0, 0}), blue));
+    mark->setAlpha(0.5);
+    QVERIFY(near(shown(d, mark, {0, 0}), mix(blue, red, 0.5)));
+    card->setAlpha(0.5);
+    QVERIFY(near(shown(d, card, {-80, 0}), mix(red, d.scene.stage.backgroundBrush().color(), 0.5)));
+
+    // Turned back upright, the children draw themselves again.
+    zone->setRotationDeg(0);
+    card->setAlpha(1);
+    mark->setAlpha(1);
+    QVERIFY(near(shown(d, mark, {0, 0}), blue));
+    QVERIFY(near(shown(d, card, {-80, 0}), red));
 }
 
 QTEST_MAIN(TestTurnedView)
