@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace {
 
@@ -72,8 +73,8 @@ const QImage& FadedCopy::of(const QImage& img, double opacity)
 
 namespace {
 
-// Draws a picture turned or scaled. Its transparent rim, sampled smoothly, already softens the
-// edges: antialiasing them as well would cost four times as much. A fading view's picture is
+// Draws a picture turned or scaled, its edges antialiased: Qt's raster engine then takes a
+// path that costs about half its aliased one for a turned picture. A fading view's picture is
 // faded once beforehand, since Qt's turned drawing at an opacity is the slower path. Qt's raster
 // engine hands a fill of more than about a hundred spans to its helper threads, and waking them
 // costs more than filling a view-sized picture: the picture goes in bands of device lines under
@@ -86,7 +87,7 @@ void drawTransformed(QPainter* p, const QRectF& target, const QImage& picture, b
     const QImage& img = faded.of(picture, p->opacity());
     p->save();
     p->setOpacity(1);
-    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setRenderHint(QPainter::Antialiasing, true);
     p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     for (int y = device.top(); y <= device.bottom(); y += band) {
         p->save();
@@ -187,6 +188,8 @@ void View::applyVisibility()
 
 void View::setVisible(bool v)
 {
+    if (v == userVisible_)
+        return;  // a turning card is told its side at every frame: its picture stays
     userVisible_ = v;
     applyVisibility();
     if (View* p = parentView())
@@ -444,6 +447,7 @@ void View::setMouseChildren(bool on)
     for (View* c : childViews())
         c->setMouseEnabled(on);
     invalidateGeometry();
+    applyCacheMode();
 }
 
 void View::setMouseEnabled(bool on)
@@ -456,6 +460,7 @@ void View::setHitMargin(double m)
 {
     prepareGeometryChange();
     hitMargin_ = m;
+    applyCacheMode();
 }
 
 bool View::takesPresses() const
@@ -644,11 +649,13 @@ void View::renderTree(QPainter* p, bool shadows)
     } else {
         paintContent(p);
     }
+    if (drawsDescendants())
+        return;
     const QTransform base = p->worldTransform();
     const double baseOpacity = p->opacity();
     for (QGraphicsItem* item : childItems()) {
         auto* v = qobject_cast<View*>(item->toGraphicsObject());
-        if (!v || !v->isVisibleTo(this))
+        if (!v || !v->isVisibleTo(this) || v->opacity() <= 0)
             continue;
         p->save();
         p->setWorldTransform(v->itemTransform(this) * base);
@@ -668,7 +675,12 @@ bool View::needsLayer() const
     // changes at every frame draw only itself again; a shadow of its own still wants the picture,
     // under which it fades with the view.
     const double quarters = rot_ / 90;
-    return rotY_ != 0 || shadowOn_ || std::abs(quarters - std::round(quarters)) > 1e-9;
+    if (rotY_ != 0 || shadowOn_ || std::abs(quarters - std::round(quarters)) > 1e-9)
+        return true;
+    // Except at an odd quarter turn: Qt draws such a device pixmap again at every frame unless
+    // it is shown at its own size. A view of one picture then keeps its own copy of it.
+    double alpha = 1;
+    return std::fmod(std::abs(std::round(quarters)), 2.0) == 1 && lonePicture(alpha);
 }
 
 void View::applyLayering(bool insideLayer)
@@ -685,11 +697,19 @@ void View::applyLayering(bool insideLayer)
         inLayer_ = insideLayer;
         update();
     }
-    const CacheMode mode = layer_ || inLayer_ ? NoCache : DeviceCoordinateCache;
-    if (cacheMode() != mode)
-        setCacheMode(mode);
+    applyCacheMode();
     for (View* c : childViews())
         c->applyLayering(layer_ || inLayer_);
+}
+
+void View::applyCacheMode()
+{
+    // A plain holder draws nothing of its own: a device pixmap of it, as large as its children
+    // when it takes their presses, would be a transparent blit at every frame.
+    const bool plain = typeid(*this) == typeid(View);
+    const CacheMode mode = layer_ || inLayer_ || plain ? NoCache : DeviceCoordinateCache;
+    if (cacheMode() != mode)
+        setCacheMode(mode);
 }
 
 void View::layerStale()
@@ -726,8 +746,79 @@ QRectF View::layerBounds() const
     return r;
 }
 
+const Picture* View::lonePicture(double& opacity) const
+{
+    if (!contentRect().isEmpty() || drawsDescendants())
+        return nullptr;
+    const Picture* found = nullptr;
+    std::vector<std::pair<const View*, double>> stack{{this, 1.0}};
+    while (!stack.empty()) {
+        const auto [at, alpha] = stack.back();
+        stack.pop_back();
+        for (View* c : at->childViews()) {
+            if (!c->isVisibleTo(this) || c->opacity() <= 0)
+                continue;
+            if (c->shadowOn_ || c->mask_)
+                return nullptr;
+            if (auto* pic = qobject_cast<const Picture*>(c); pic && !found && c->childItems().isEmpty()) {
+                found = pic;
+                opacity = alpha * c->opacity();
+            } else if (typeid(*c) == typeid(View)) {
+                stack.emplace_back(c, alpha * c->opacity());
+            } else {
+                return nullptr;
+            }
+        }
+    }
+    return found;
+}
+
+void View::paintLonePicture(QPainter* p, const Picture& pic, double alpha)
+{
+    const QImage& img = pic.image();
+    const QRectF source(QPointF(0, 0), img.size());
+    const QTransform t = pic.itemTransform(this) * p->worldTransform();
+    const bool quarter = t.type() <= QTransform::TxScale || (t.type() == QTransform::TxRotate && t.m11() == 0 && t.m22() == 0);
+    if (!quarter) {
+        loneCopy_ = QImage();
+        p->save();
+        p->setWorldTransform(t);
+        p->setOpacity(p->opacity() * alpha);
+        drawTransformed(p, source, img, pic.smooth(), layerFaded_);
+        p->restore();
+        return;
+    }
+    // Lying still: the picture as the device shows it, drawn as Qt draws a device pixmap, then
+    // a blit while neither the picture nor its place within a device pixel changes.
+    const QRect device = t.mapRect(source).toAlignedRect();
+    const QTransform at = t * QTransform::fromTranslate(-device.left(), -device.top());
+    if (loneCopy_.isNull() || at != layerAt_ || img.cacheKey() != layerSource_ || loneCopy_.size() != device.size()) {
+        loneCopy_ = QImage(device.size(), QImage::Format_ARGB32_Premultiplied);
+        loneCopy_.fill(Qt::transparent);
+        QPainter ip(&loneCopy_);
+        ip.setRenderHints(p->renderHints());
+        ip.setRenderHint(QPainter::SmoothPixmapTransform, pic.smooth());
+        ip.setTransform(at);
+        ip.drawImage(source, img);
+        layerAt_ = at;
+        layerSource_ = img.cacheKey();
+    }
+    p->save();
+    p->resetTransform();
+    p->setOpacity(p->opacity() * alpha);
+    p->drawImage(device.topLeft(), loneCopy_);
+    p->restore();
+}
+
 void View::paintLayer(QPainter* p)
 {
+    // A turned view that shows one picture only draws that picture itself: a picture of it
+    // would be one more resampling at every change of scale.
+    double alpha = 1;
+    if (const Picture* pic = lonePicture(alpha)) {
+        paintLonePicture(p, *pic, alpha);
+        return;
+    }
     // The view's scale on the device without its turn.
     bool invertible = false;
     const QTransform own = transform().inverted(&invertible);

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class QTouchEvent;
+class Picture;
 
 #include <functional>
 #include <initializer_list>
@@ -168,6 +169,9 @@ protected:
     // The view's own drawing, in its own units.
     virtual QRectF contentRect() const { return {}; }
     virtual void paintContent(QPainter*) {}
+    // True when the own drawing already holds the descendants' (one picture of them): they are
+    // then never drawn apart from it, in a turned ancestor's picture or a shadow either.
+    virtual bool drawsDescendants() const { return false; }
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     // The turned view that draws this one (or this one itself) must draw its picture again.
@@ -191,9 +195,14 @@ private:
     // device: a turn is then one blit, where each descendant's device cache would be drawn
     // again at every frame. The descendants draw nothing of their own meanwhile.
     void applyLayering(bool insideLayer);
+    void applyCacheMode();
     bool needsLayer() const;
     QRectF layerBounds() const;
     void paintLayer(QPainter* p);
+    // The one picture this subtree shows when nothing else in it draws (with the opacity of
+    // the views between), or null.
+    const Picture* lonePicture(double& opacity) const;
+    void paintLonePicture(QPainter* p, const Picture& pic, double alpha);
 
     int state_ = 1;
     int stateCount_ = 1;
@@ -215,6 +224,9 @@ private:
     QImage layerCache_;
     FadedCopy layerFaded_, shadowFaded_;
     double layerScale_ = 0;
+    QImage loneCopy_;     // a lone picture as the device shows it
+    QTransform layerAt_;  // the picture's transform to that copy
+    qint64 layerSource_ = 0;
     bool layerDirty_ = true;
     mutable QRectF layerRect_;
     mutable bool layerRectDirty_ = true;
@@ -276,6 +288,7 @@ public:
         layerStale();
     }
     const QImage& image() const { return img_; }
+    bool smooth() const { return smooth_; }
 
 protected:
     QRectF contentRect() const override { return QRectF(QPointF(0, 0), img_.size()); }
