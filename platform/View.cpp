@@ -73,12 +73,12 @@ const QImage& FadedCopy::of(const QImage& img, double opacity)
 
 namespace {
 
-// Draws a picture turned or scaled, its edges antialiased: Qt's raster engine then takes a
-// path that costs about half its aliased one for a turned picture. A fading view's picture is
+// Draws a picture turned or scaled. Its transparent rim, sampled smoothly, already softens the
+// edges: antialiasing them as well would cost four times as much. A fading view's picture is
 // faded once beforehand, since Qt's turned drawing at an opacity is the slower path. Qt's raster
 // engine hands a fill of more than about a hundred spans to its helper threads, and waking them
 // costs more than filling a view-sized picture: the picture goes in bands of device lines under
-// that size.
+// that size (antialiased edges would make more spans of each band).
 void drawTransformed(QPainter* p, const QRectF& target, const QImage& picture, bool smooth, FadedCopy& faded)
 {
     constexpr int band = 64;
@@ -87,7 +87,7 @@ void drawTransformed(QPainter* p, const QRectF& target, const QImage& picture, b
     const QImage& img = faded.of(picture, p->opacity());
     p->save();
     p->setOpacity(1);
-    p->setRenderHint(QPainter::Antialiasing, true);
+    p->setRenderHint(QPainter::Antialiasing, false);
     p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     for (int y = device.top(); y <= device.bottom(); y += band) {
         p->save();
@@ -677,10 +677,11 @@ bool View::needsLayer() const
     const double quarters = rot_ / 90;
     if (rotY_ != 0 || shadowOn_ || std::abs(quarters - std::round(quarters)) > 1e-9)
         return true;
-    // Except at an odd quarter turn: Qt draws such a device pixmap again at every frame unless
-    // it is shown at its own size. A view of one picture then keeps its own copy of it.
+    // A view of one picture draws it itself, one resampling whether it moves, turns or grows;
+    // Qt would draw its device pixmap again at each such frame, and at every frame at an odd
+    // quarter turn unless shown at its own size.
     double alpha = 1;
-    return std::fmod(std::abs(std::round(quarters)), 2.0) == 1 && lonePicture(alpha);
+    return lonePicture(alpha);
 }
 
 void View::applyLayering(bool insideLayer)
@@ -778,8 +779,12 @@ void View::paintLonePicture(QPainter* p, const Picture& pic, double alpha)
     const QImage& img = pic.image();
     const QRectF source(QPointF(0, 0), img.size());
     const QTransform t = pic.itemTransform(this) * p->worldTransform();
-    const bool quarter = t.type() <= QTransform::TxScale || (t.type() == QTransform::TxRotate && t.m11() == 0 && t.m22() == 0);
-    if (!quarter) {
+    const QRect device = t.mapRect(source).toAlignedRect();
+    const QTransform at = t * QTransform::fromTranslate(-device.left(), -device.top());
+    const bool still = at == layerAt_ && img.cacheKey() == layerSource_;
+    layerAt_ = at;
+    layerSource_ = img.cacheKey();
+    if (!still) {
         loneCopy_ = QImage();
         p->save();
         p->setWorldTransform(t);
@@ -788,11 +793,9 @@ void View::paintLonePicture(QPainter* p, const Picture& pic, double alpha)
         p->restore();
         return;
     }
-    // Lying still: the picture as the device shows it, drawn as Qt draws a device pixmap, then
-    // a blit while neither the picture nor its place within a device pixel changes.
-    const QRect device = t.mapRect(source).toAlignedRect();
-    const QTransform at = t * QTransform::fromTranslate(-device.left(), -device.top());
-    if (loneCopy_.isNull() || at != layerAt_ || img.cacheKey() != layerSource_ || loneCopy_.size() != device.size()) {
+    // Lying still since the last frame: the picture as the device shows it, drawn as Qt draws a
+    // device pixmap, then a blit while neither the picture nor its place within a pixel changes.
+    if (loneCopy_.isNull()) {
         loneCopy_ = QImage(device.size(), QImage::Format_ARGB32_Premultiplied);
         loneCopy_.fill(Qt::transparent);
         QPainter ip(&loneCopy_);
@@ -800,8 +803,6 @@ void View::paintLonePicture(QPainter* p, const Picture& pic, double alpha)
         ip.setRenderHint(QPainter::SmoothPixmapTransform, pic.smooth());
         ip.setTransform(at);
         ip.drawImage(source, img);
-        layerAt_ = at;
-        layerSource_ = img.cacheKey();
     }
     p->save();
     p->resetTransform();

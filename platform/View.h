@@ -224,8 +224,8 @@ private:
     QImage layerCache_;
     FadedCopy layerFaded_, shadowFaded_;
     double layerScale_ = 0;
-    QImage loneCopy_;     // a lone picture as the device shows it
-    QTransform layerAt_;  // the picture's transform to that copy
+    QImage loneCopy_;     // a lone picture as the device shows it, once it lies still
+    QTransform layerAt_;  // the picture's last transform to the device, within a pixel
     qint64 layerSource_ = 0;
     bool layerDirty_ = true;
     mutable QRectF layerRect_;
