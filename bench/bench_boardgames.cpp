@@ -53,7 +53,6 @@ void BM_FrameOfFireworksPeak(benchmark::State& state)
     state.counters["dots"] = ex->particules();
     if (!state.range(0))
         ex->confetis()->setVisible(false);  // the same frame without its dots
-    d.view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         d.platform->clock.advance(Clock::frameMs);
@@ -80,7 +79,6 @@ void BM_FrameOf18DominoesGoingHome(benchmark::State& state)
         d.pointerRelease(to);
         d.advance(700);
     }
-    d.view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QCoreApplication::processEvents();
     int frame = 0;
     for (auto _ : state) {

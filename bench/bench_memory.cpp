@@ -56,7 +56,6 @@ void BM_FrameOfMemoryGrid(benchmark::State& state)
         turnLoop(d, ex->carte(0));
         turnLoop(d, ex->carte(7));
     }
-    d.view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         d.platform->clock.advance(Clock::frameMs);

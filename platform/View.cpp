@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace {
 
@@ -80,7 +81,7 @@ namespace {
 // faded once beforehand, since Qt's turned drawing at an opacity is the slower path. Qt's raster
 // engine hands a fill of more than about a hundred spans to its helper threads, and waking them
 // costs more than filling a view-sized picture: the picture goes in bands of device lines under
-// that size.
+// that size (antialiased edges would make more spans of each band).
 void drawTransformed(QPainter* p, const QRectF& target, const QImage& picture, bool smooth, FadedCopy& faded)
 {
     constexpr int band = 64;
@@ -190,6 +191,8 @@ void View::applyVisibility()
 
 void View::setVisible(bool v)
 {
+    if (v == userVisible_)
+        return;  // a turning card is told its side at every frame: its picture stays
     userVisible_ = v;
     applyVisibility();
     if (View* p = parentView())
@@ -457,6 +460,7 @@ void View::setMouseChildren(bool on)
     for (View* c : childViews())
         c->setMouseEnabled(on);
     invalidateGeometry();
+    applyCacheMode();
 }
 
 void View::setMouseEnabled(bool on)
@@ -469,6 +473,7 @@ void View::setHitMargin(double m)
 {
     prepareGeometryChange();
     hitMargin_ = m;
+    applyCacheMode();
 }
 
 bool View::takesPresses() const
@@ -672,11 +677,13 @@ void View::renderTree(QPainter* p, bool shadows)
     } else {
         paintContent(p);
     }
+    if (drawsDescendants())
+        return;
     const QTransform base = p->worldTransform();
     const double baseOpacity = p->opacity();
     for (QGraphicsItem* item : childItems()) {
         auto* v = qobject_cast<View*>(item->toGraphicsObject());
-        if (!v || !v->isVisibleTo(this))
+        if (!v || !v->isVisibleTo(this) || v->opacity() <= 0)
             continue;
         p->save();
         p->setWorldTransform(v->itemTransform(this) * base);
@@ -700,8 +707,10 @@ bool View::needsLayer() const
     // Qt keeps a device pixmap under a quarter turn only while nothing scales it, and makes it
     // anew at every frame otherwise: under such a turn each child keeps its own upright picture,
     // so that a child that changes at every frame (a growing card) draws only itself again.
+    // A view of one picture draws it itself, one resampling whether it moves, turns or grows.
     const View* p = parentView();
-    return p && p->oddQuarterTurn();
+    double alpha = 1;
+    return (p && p->oddQuarterTurn()) || lonePicture(alpha);
 }
 
 bool View::oddQuarterTurn() const
@@ -724,11 +733,19 @@ void View::applyLayering(bool insideLayer)
         inLayer_ = insideLayer;
         update();
     }
-    const CacheMode mode = layer_ || inLayer_ ? NoCache : DeviceCoordinateCache;
-    if (cacheMode() != mode)
-        setCacheMode(mode);
+    applyCacheMode();
     for (View* c : childViews())
         c->applyLayering(layer_ || inLayer_);
+}
+
+void View::applyCacheMode()
+{
+    // A plain holder draws nothing of its own: a device pixmap of it, as large as its children
+    // when it takes their presses, would be a transparent blit at every frame.
+    const bool plain = typeid(*this) == typeid(View);
+    const CacheMode mode = layer_ || inLayer_ || plain ? NoCache : DeviceCoordinateCache;
+    if (cacheMode() != mode)
+        setCacheMode(mode);
 }
 
 void View::layerStale()
@@ -765,8 +782,79 @@ QRectF View::layerBounds() const
     return r;
 }
 
+const Picture* View::lonePicture(double& opacity) const
+{
+    if (!contentRect().isEmpty() || drawsDescendants())
+        return nullptr;
+    const Picture* found = nullptr;
+    std::vector<std::pair<const View*, double>> stack{{this, 1.0}};
+    while (!stack.empty()) {
+        const auto [at, alpha] = stack.back();
+        stack.pop_back();
+        for (View* c : at->childViews()) {
+            if (!c->isVisibleTo(this) || c->opacity() <= 0)
+                continue;
+            if (c->shadowOn_ || c->mask_)
+                return nullptr;
+            if (auto* pic = qobject_cast<const Picture*>(c); pic && !found && c->childItems().isEmpty()) {
+                found = pic;
+                opacity = alpha * c->opacity();
+            } else if (typeid(*c) == typeid(View)) {
+                stack.emplace_back(c, alpha * c->opacity());
+            } else {
+                return nullptr;
+            }
+        }
+    }
+    return found;
+}
+
+void View::paintLonePicture(QPainter* p, const Picture& pic, double alpha)
+{
+    const QImage& img = pic.image();
+    const QRectF source(QPointF(0, 0), img.size());
+    const QTransform t = pic.itemTransform(this) * p->worldTransform();
+    const QRect device = t.mapRect(source).toAlignedRect();
+    const QTransform at = t * QTransform::fromTranslate(-device.left(), -device.top());
+    const bool still = at == layerAt_ && img.cacheKey() == layerSource_;
+    layerAt_ = at;
+    layerSource_ = img.cacheKey();
+    if (!still) {
+        loneCopy_ = QImage();
+        p->save();
+        p->setWorldTransform(t);
+        p->setOpacity(p->opacity() * alpha);
+        drawTransformed(p, source, img, pic.smooth(), layerFaded_);
+        p->restore();
+        return;
+    }
+    // Lying still since the last frame: the picture as the device shows it, drawn as Qt draws a
+    // device pixmap, then a blit while neither the picture nor its place within a pixel changes.
+    if (loneCopy_.isNull()) {
+        loneCopy_ = QImage(device.size(), QImage::Format_ARGB32_Premultiplied);
+        loneCopy_.fill(Qt::transparent);
+        QPainter ip(&loneCopy_);
+        ip.setRenderHints(p->renderHints());
+        ip.setRenderHint(QPainter::SmoothPixmapTransform, pic.smooth());
+        ip.setTransform(at);
+        ip.drawImage(source, img);
+    }
+    p->save();
+    p->resetTransform();
+    p->setOpacity(p->opacity() * alpha);
+    p->drawImage(device.topLeft(), loneCopy_);
+    p->restore();
+}
+
 void View::paintLayer(QPainter* p)
 {
+    // A turned view that shows one picture only draws that picture itself: a picture of it
+    // would be one more resampling at every change of scale.
+    double alpha = 1;
+    if (const Picture* pic = lonePicture(alpha)) {
+        paintLonePicture(p, *pic, alpha);
+        return;
+    }
     // The view's scale on the device without its turn.
     bool invertible = false;
     const QTransform own = transform().inverted(&invertible);

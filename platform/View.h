@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class QTouchEvent;
+class Picture;
 
 #include <functional>
 #include <initializer_list>
@@ -174,6 +175,9 @@ protected:
     virtual void paintContent(QPainter*) {}
     // A rectangle of the own drawing painted opaquely whatever lies beneath (own units).
     virtual QRectF opaqueRect() const { return {}; }
+    // True when the own drawing already holds the descendants' (one picture of them): they are
+    // then never drawn apart from it, in a turned ancestor's picture or a shadow either.
+    virtual bool drawsDescendants() const { return false; }
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     // The turned view that draws this one (or this one itself) must draw its picture again.
@@ -197,11 +201,16 @@ private:
     // device: a turn is then one blit, where each descendant's device cache would be drawn
     // again at every frame. The descendants draw nothing of their own meanwhile.
     void applyLayering(bool insideLayer);
+    void applyCacheMode();
     bool needsLayer() const;
     bool oddQuarterTurn() const;  // by 90 or 270 degrees
     QRectF layerBounds() const;
     void paintLayer(QPainter* p);
     void paintUprightLayer(QPainter* p, const QRectF& bounds);
+    // The one picture this subtree shows when nothing else in it draws (with the opacity of
+    // the views between), or null.
+    const Picture* lonePicture(double& opacity) const;
+    void paintLonePicture(QPainter* p, const Picture& pic, double alpha);
 
     int state_ = 1;
     int stateCount_ = 1;
@@ -225,6 +234,9 @@ private:
     double layerScale_ = 0;
     QTransform layerLinear_;  // an upright picture's scale and turn on the device
     QPointF layerOrigin_;     // where the view's origin falls in it
+    QImage loneCopy_;     // a lone picture as the device shows it, once it lies still
+    QTransform layerAt_;  // the picture's last transform to the device, within a pixel
+    qint64 layerSource_ = 0;
     bool layerDirty_ = true;
     mutable QRectF layerRect_;
     mutable bool layerRectDirty_ = true;
@@ -287,6 +299,7 @@ public:
         layerStale();
     }
     const QImage& image() const { return img_; }
+    bool smooth() const { return smooth_; }
 
 protected:
     QRectF contentRect() const override { return QRectF(QPointF(0, 0), img_.size()); }

@@ -85,6 +85,7 @@ public:
 
 protected:
     QRectF contentRect() const override { return rect_; }
+    bool drawsDescendants() const override { return !drawing_; }
     void paintContent(QPainter* p) override
     {
         if (drawing_)

@@ -28,15 +28,18 @@ void tintButton(ScenePrincipale& scene, View* b, const QColor& fond, const QColo
 }
 
 // A domino moves as one picture of itself, drawn once at twice its size on a slot: its texts
-// and shapes stay, transparent, for what reads them.
+// and shapes stay, transparent, for what reads them. A transparent rim softens its edges when it
+// is drawn turned.
 void figeDomino(View* domino, double scale)
 {
     const QRectF b = domino->localBounds();
     const double s = 2 * scale;
-    QImage img((b.size() * s).toSize(), QImage::Format_ARGB32_Premultiplied);
+    constexpr int rim = 2;
+    QImage img((b.size() * s).toSize() + QSize(2 * rim, 2 * rim), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    p.translate(rim, rim);
     p.scale(s, s);
     p.translate(-b.topLeft());
     domino->renderTree(&p);
@@ -45,7 +48,7 @@ void figeDomino(View* domino, double scale)
         c->setAlpha(0);
     auto* picture = domino->add(new Picture(img, QStringLiteral("rendu")));
     picture->setScaleXY(1 / s);
-    picture->setPos(b.topLeft());
+    picture->setPos(b.topLeft() - QPointF(rim, rim) / s);
 }
 
 void setNumber(View* domino, QStringView field, int n)
