@@ -416,6 +416,16 @@ void View::paintShadow(QPainter* p)
     drawTransformed(p, target, shadowCache_, false, shadowFaded_);
 }
 
+void View::setStillLayer(bool on)
+{
+    stillLayer_ = on;
+    staleParts_.clear();
+    layerDirty_ = true;
+    if (layer_ != (!inLayer_ && needsLayer()))
+        applyLayering(inLayer_);
+    update();
+}
+
 void View::setMask(View* mask)
 {
     mask_ = mask;
@@ -478,7 +488,7 @@ QVariant View::itemChange(GraphicsItemChange change, const QVariant& value)
             p->invalidateGeometry();
     } else if (change == ItemOpacityHasChanged) {
         if (View* p = parentView())
-            p->layerStale();  // a turned view's own fading is the painter's
+            p->layerStale(this);  // a turned view's own fading is the painter's
     } else if (change == ItemParentHasChanged) {
         const View* p = parentView();
         applyLayering(p && (p->layer_ || p->inLayer_));
@@ -618,7 +628,10 @@ void View::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     if (shadowOn_)
         paintShadow(p);
     if (layer_) {
-        paintLayer(p);
+        if (stillLayer_ && p->opacity() < 1)
+            renderTree(p, true);  // each descendant fades on its own, as when each draws itself
+        else if (!stillLayer_ || !paintStillLayer(p))
+            paintLayer(p);
         return;
     }
     if (mask_) {
@@ -635,6 +648,16 @@ void View::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 
 void View::renderTree(QPainter* p, bool shadows)
 {
+    renderOwn(p);
+    for (QGraphicsItem* item : childItems()) {
+        auto* v = qobject_cast<View*>(item->toGraphicsObject());
+        if (v && v->isVisibleTo(this))
+            renderChild(p, v, shadows);
+    }
+}
+
+void View::renderOwn(QPainter* p)
+{
     if (mask_) {
         p->save();
         if (auto* m = qobject_cast<Shape*>(mask_.data()))
@@ -644,20 +667,18 @@ void View::renderTree(QPainter* p, bool shadows)
     } else {
         paintContent(p);
     }
+}
+
+void View::renderChild(QPainter* p, View* child, bool shadows)
+{
     const QTransform base = p->worldTransform();
-    const double baseOpacity = p->opacity();
-    for (QGraphicsItem* item : childItems()) {
-        auto* v = qobject_cast<View*>(item->toGraphicsObject());
-        if (!v || !v->isVisibleTo(this))
-            continue;
-        p->save();
-        p->setWorldTransform(v->itemTransform(this) * base);
-        p->setOpacity(baseOpacity * v->opacity());
-        if (shadows && v->shadowOn_)
-            v->paintShadow(p);
-        v->renderTree(p, shadows);
-        p->restore();
-    }
+    p->save();
+    p->setWorldTransform(child->itemTransform(this) * base);
+    p->setOpacity(p->opacity() * child->opacity());
+    if (shadows && child->shadowOn_)
+        child->paintShadow(p);
+    child->renderTree(p, shadows);
+    p->restore();
 }
 
 // -------------------------------------------------------------------------------------- layers
@@ -668,7 +689,7 @@ bool View::needsLayer() const
     // changes at every frame draw only itself again; a shadow of its own still wants the picture,
     // under which it fades with the view.
     const double quarters = rot_ / 90;
-    return rotY_ != 0 || shadowOn_ || std::abs(quarters - std::round(quarters)) > 1e-9;
+    return stillLayer_ || rotY_ != 0 || shadowOn_ || std::abs(quarters - std::round(quarters)) > 1e-9;
 }
 
 void View::applyLayering(bool insideLayer)
@@ -678,6 +699,7 @@ void View::applyLayering(bool insideLayer)
         prepareGeometryChange();
         layer_ = layer;
         layerDirty_ = layerRectDirty_ = true;
+        staleParts_.clear();
         if (!layer)
             layerCache_ = QImage();
     }
@@ -692,15 +714,41 @@ void View::applyLayering(bool insideLayer)
         c->applyLayering(layer_ || inLayer_);
 }
 
-void View::layerStale()
+void View::layerStale(const View* from)
 {
-    for (View* v = this; v; v = v->parentView()) {
-        if (v->layer_) {
+    const View* below = from;  // the layer's child that holds the change
+    for (View* v = this; v; below = v, v = v->parentView()) {
+        if (!v->layer_)
+            continue;
+        if (v->stillLayer_ && below && !v->layerDirty_) {
+            const QRectF part = below->treeBounds(v);
+            if (std::find(v->staleParts_.begin(), v->staleParts_.end(), part) == v->staleParts_.end())
+                v->staleParts_.push_back(part);
+            v->update(part);
+        } else {
             v->layerDirty_ = true;
             v->update();
-            return;
+        }
+        return;
+    }
+}
+
+QRectF View::treeBounds(const View* into) const
+{
+    QRectF r = mapRectToItem(into, boundingRect());
+    std::vector<const View*> stack{this};
+    while (!stack.empty()) {
+        const View* at = stack.back();
+        stack.pop_back();
+        for (View* c : at->childViews()) {
+            if (!c->isVisibleTo(this))
+                continue;
+            const QRectF b = c->mapRectToItem(into, c->boundingRect());
+            r = r.isNull() ? b : r.united(b);
+            stack.push_back(c);
         }
     }
+    return r;
 }
 
 QRectF View::layerBounds() const
@@ -709,25 +757,94 @@ QRectF View::layerBounds() const
         return layerRect_;
     // The own drawing and every shown descendant with its shadow.
     QRectF r = contentRect();
-    std::vector<const View*> stack{this};
-    while (!stack.empty()) {
-        const View* at = stack.back();
-        stack.pop_back();
-        for (View* c : at->childViews()) {
-            if (!c->isVisibleTo(this))
-                continue;
-            const QRectF b = c->mapRectToItem(this, c->boundingRect());
-            r = r.isNull() ? b : r.united(b);
-            stack.push_back(c);
-        }
+    layerParts_.clear();
+    for (View* c : childViews()) {
+        if (!c->isVisibleTo(this))
+            continue;
+        const QRectF b = c->treeBounds(this);
+        layerParts_.emplace_back(c, b);
+        r = r.isNull() ? b : r.united(b);
     }
     layerRect_ = r;
     layerRectDirty_ = false;
     return r;
 }
 
+bool View::paintStillLayer(QPainter* p)
+{
+    const QTransform w = p->worldTransform();
+    if (w.type() > QTransform::TxScale || w.m11() <= 0 || w.m22() <= 0)
+        return false;
+    const QRectF r = layerBounds();
+    if (r.isEmpty())
+        return true;
+    // The picture's pixels are the device's: it is drawn as the views would draw themselves,
+    // and moving by whole pixels keeps it.
+    const QRectF device = w.mapRect(r);
+    const QPoint origin(int(std::floor(device.left())) - 1, int(std::floor(device.top())) - 1);
+    const QSize size(int(std::ceil(device.right())) + 1 - origin.x(), int(std::ceil(device.bottom())) + 1 - origin.y());
+    if (size.width() > 8192 || size.height() > 8192)
+        return false;
+    const QTransform toPicture = w * QTransform::fromTranslate(-origin.x(), -origin.y());
+    auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+    const bool same = layerScale_ == 0 && layerCache_.size() == size && near(toPicture.m11(), stillDevice_.m11()) &&
+                      near(toPicture.m22(), stillDevice_.m22()) && near(toPicture.dx(), stillDevice_.dx()) &&
+                      near(toPicture.dy(), stillDevice_.dy());
+    if (layerDirty_ || !same) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter ip(&img);
+            ip.setRenderHints(p->renderHints());
+            ip.setWorldTransform(toPicture);
+            renderTree(&ip, true);
+        }
+        layerCache_ = img;
+        stillDevice_ = toPicture;
+        layerScale_ = 0;
+        layerDirty_ = false;
+        staleParts_.clear();
+    } else if (!staleParts_.empty()) {
+        refreshStaleParts(p);
+    }
+    p->save();
+    p->resetTransform();
+    p->drawImage(origin, layerCache_);
+    p->restore();
+    return true;
+}
+
+// Only the children under the stale parts are drawn again, clipped to them, over a cleared hole.
+void View::refreshStaleParts(const QPainter* p)
+{
+    auto pixels = [this](const QRectF& r) { return stillDevice_.mapRect(r).toAlignedRect().adjusted(-1, -1, 1, 1); };
+    QRegion region;
+    for (const QRectF& r : staleParts_)
+        region += pixels(r);
+    staleParts_.clear();
+    region &= layerCache_.rect();
+    if (region.isEmpty())
+        return;
+    layerBounds();  // the children's parts
+    QPainter ip(&layerCache_);
+    ip.setRenderHints(p->renderHints());
+    ip.setClipRegion(region);
+    ip.setCompositionMode(QPainter::CompositionMode_Source);
+    ip.fillRect(layerCache_.rect(), Qt::transparent);
+    ip.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    ip.setWorldTransform(stillDevice_);
+    renderOwn(&ip);
+    for (const auto& [child, bounds] : layerParts_)
+        if (region.intersects(pixels(bounds)))
+            renderChild(&ip, child, true);
+}
+
 void View::paintLayer(QPainter* p)
 {
+    if (!staleParts_.empty()) {
+        staleParts_.clear();
+        layerDirty_ = true;
+    }
     // The view's scale on the device without its turn.
     bool invertible = false;
     const QTransform own = transform().inverted(&invertible);

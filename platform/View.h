@@ -5,11 +5,13 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPointer>
+#include <QTransform>
 
 class QTouchEvent;
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 // A drop shadow drawn from a pre-blurred picture of the view (never a QGraphicsEffect, which
@@ -118,6 +120,13 @@ public:
     // --- Mask: only the part of this drawing under the mask's drawing shows ----------------
     void setMask(View* mask);
 
+    // --- Still layer --------------------------------------------------------------------
+    // On: the view draws its descendants from one picture kept at whole device pixels, and a
+    // change in a descendant (tint, colour, opacity) draws again only the part of the picture
+    // under the child of this view that holds it: many children of which few change at a time
+    // (a grid of cells) then cost one blit a frame.
+    void setStillLayer(bool on);
+
     // --- Input --------------------------------------------------------------------------
     void setHandCursor(bool on);
     bool handCursor() const { return hand_; }
@@ -170,8 +179,9 @@ protected:
     virtual void paintContent(QPainter*) {}
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
-    // The turned view that draws this one (or this one itself) must draw its picture again.
-    void layerStale();
+    // The turned view that draws this one (or this one itself) must draw its picture again;
+    // `from`, a child of this view, names where the change lies when it is that child's own.
+    void layerStale(const View* from = nullptr);
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
     bool sceneEvent(QEvent* e) override;
@@ -194,6 +204,14 @@ private:
     bool needsLayer() const;
     QRectF layerBounds() const;
     void paintLayer(QPainter* p);
+    // A still layer drawn untransformed: its picture at whole device pixels, the parts of it that
+    // went stale drawn again first; false when it must be drawn some other way.
+    bool paintStillLayer(QPainter* p);
+    void refreshStaleParts(const QPainter* p);
+    // This view's drawing and its shown descendants' with their shadows, in the units of `into`.
+    QRectF treeBounds(const View* into) const;
+    void renderOwn(QPainter* p);
+    void renderChild(QPainter* p, View* child, bool shadows);
 
     int state_ = 1;
     int stateCount_ = 1;
@@ -218,6 +236,11 @@ private:
     bool layerDirty_ = true;
     mutable QRectF layerRect_;
     mutable bool layerRectDirty_ = true;
+    bool stillLayer_ = false;
+    mutable std::vector<std::pair<View*, QRectF>> layerParts_;  // each child's treeBounds
+    std::vector<QRectF> staleParts_;  // own units
+    QTransform stillDevice_;  // own units to the picture's pixels
+    QPoint stillOrigin_;      // the picture's top-left pixel on the device
     QPointer<View> mask_;
     QPointer<View> maskFor_;  // the view this one masks
     bool hand_ = false, mouseChildren_ = true, mouseOn_ = true, catches_ = false;

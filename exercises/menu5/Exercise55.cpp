@@ -236,6 +236,8 @@ void Exercise55::createGrille55(int lignes, int colonnes)
 {
     const double W = scene.largeurScene, H = scene.hauteurScene;
     auto* work = new View(QStringLiteral("activite"));
+    // Hundreds of still cells, a few of which change colour at a time.
+    work->setStillLayer(true);
     arrayF.clear();
     const auto& grilleValeurs = labyrinthe_->getValeurs();
     Donne<QString> egales(arrayVal1, scene.random()), autres(arrayVal2, scene.random());
