@@ -113,6 +113,18 @@ View::View(const QString& name, QGraphicsItem* parent) : QGraphicsObject(parent)
         applyLayering(true);
 }
 
+// A one-colour drawing kept at whole device pixels: the pixels it covers fully and the ones it
+// covers in part, refilled when its colour changes instead of drawn again.
+struct View::Coverage {
+    QTransform key;  // own units to the picture's pixels
+    int hints = -1;
+    QImage picture;  // in its last colour
+    QRgb colour = 0;
+    bool kept = false;  // drawn twice at this key: the picture is kept
+    std::vector<std::pair<int, int>> solid;       // ranges of fully covered pixels
+    std::vector<std::pair<int, uchar>> partial;  // a pixel and how much of it is covered
+};
+
 View::~View() = default;
 
 // ---------------------------------------------------------------------------------------- tree
@@ -282,6 +294,7 @@ void View::invalidateGeometry()
 
 void View::contentChanged()
 {
+    coverage_.reset();
     prepareGeometryChange();
     update();
     invalidateGeometry();
@@ -460,6 +473,14 @@ void View::setMouseEnabled(bool on)
 {
     mouseOn_ = on;
     setAcceptedMouseButtons(on ? Qt::LeftButton : Qt::NoButton);
+    applyUnseen();
+}
+
+void View::applyUnseen()
+{
+    // Drawn by a still layer and never pressed: Qt need not visit it when it paints, nor look
+    // for it under the pointer.
+    setFlag(ItemHasNoContents, drawnByStill_ && !mouseOn_ && !touch_);
 }
 
 void View::setHitMargin(double m)
@@ -503,6 +524,7 @@ void View::setTakesTouch(bool on)
     touch_ = on;
     touchIds_.clear();
     setAcceptTouchEvents(on);
+    applyUnseen();
 }
 
 bool View::touchEvent(QEvent* e)
@@ -664,9 +686,93 @@ void View::renderOwn(QPainter* p)
             p->setClipPath(mapFromItem(m, m->outline()), Qt::IntersectClip);
         paintContent(p);
         p->restore();
-    } else {
+    } else if (!drawnByStill_ || !paintRecoloured(p)) {
         paintContent(p);
     }
+}
+
+namespace {
+
+// x * a / 255 on each channel, rounded as Qt's raster engine does.
+uint byteMul(uint x, uint a)
+{
+    uint t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+}  // namespace
+
+// The first drawing at a place is drawn; a second one keeps its coverage, and every later one
+// only refills it in the colour of the moment.
+bool View::paintRecoloured(QPainter* p)
+{
+    const QColor sole = soleColour();
+    const QTransform w = p->worldTransform();
+    const QRectF r = contentRect();
+    if (!sole.isValid() || w.type() > QTransform::TxScale || w.m11() <= 0 || w.m22() <= 0 || r.isEmpty())
+        return false;
+    const QRectF device = w.mapRect(r);
+    const QPoint origin(int(std::floor(device.left())) - 2, int(std::floor(device.top())) - 2);
+    const QTransform key = w * QTransform::fromTranslate(-origin.x(), -origin.y());
+    const int hints = int(p->renderHints());
+    if (!coverage_)
+        coverage_ = std::make_unique<Coverage>();
+    Coverage& c = *coverage_;
+    auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+    if (c.hints != hints || !near(c.key.m11(), key.m11()) || !near(c.key.m22(), key.m22()) ||
+        !near(c.key.dx(), key.dx()) || !near(c.key.dy(), key.dy())) {
+        c = Coverage{key, hints, {}, 0, false, {}, {}};
+        return false;
+    }
+    const QRgb colour = tinted(sole).rgba();  // opaque
+    if (!c.kept) {
+        const QSize size(int(std::ceil(device.right())) + 2 - origin.x(), int(std::ceil(device.bottom())) + 2 - origin.y());
+        if (size.width() > 4096 || size.height() > 4096)
+            return false;
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter ip(&img);
+            ip.setRenderHints(p->renderHints());
+            ip.setWorldTransform(key);
+            paintContent(&ip);
+        }
+        const auto* bits = reinterpret_cast<const QRgb*>(img.constBits());
+        const int n = int(img.sizeInBytes() / 4);
+        for (int i = 0; i < n; ++i) {
+            const int a = qAlpha(bits[i]);
+            if (a == 255) {
+                int e = i + 1;
+                while (e < n && qAlpha(bits[e]) == 255)
+                    ++e;
+                c.solid.emplace_back(i, e);
+                i = e - 1;
+            } else if (a > 0) {
+                c.partial.emplace_back(i, uchar(a));
+            }
+        }
+        c.picture = img;
+        c.colour = colour;
+        c.kept = true;
+    }
+    if (c.colour != colour) {
+        auto* bits = reinterpret_cast<QRgb*>(c.picture.bits());
+        for (const auto& [b, e] : c.solid)
+            std::fill(bits + b, bits + e, colour);
+        for (const auto& [i, a] : c.partial)
+            bits[i] = byteMul(colour, a);
+        c.colour = colour;
+    }
+    p->save();
+    p->resetTransform();
+    p->drawImage(origin, c.picture);
+    p->restore();
+    return true;
 }
 
 void View::renderChild(QPainter* p, View* child, bool shadows)
@@ -707,6 +813,13 @@ void View::applyLayering(bool insideLayer)
         inLayer_ = insideLayer;
         update();
     }
+    const View* drawer = inLayer_ ? parentView() : nullptr;
+    while (drawer && !drawer->layer_)
+        drawer = drawer->parentView();
+    drawnByStill_ = drawer && drawer->stillLayer_;
+    if (!drawnByStill_)
+        coverage_.reset();
+    applyUnseen();
     const CacheMode mode = layer_ || inLayer_ ? NoCache : DeviceCoordinateCache;
     if (cacheMode() != mode)
         setCacheMode(mode);
@@ -721,10 +834,10 @@ void View::layerStale(const View* from)
         if (!v->layer_)
             continue;
         if (v->stillLayer_ && below && !v->layerDirty_) {
-            const QRectF part = below->treeBounds(v);
+            const std::pair<const View*, QRectF> part{below, below->treeBounds(v)};
             if (std::find(v->staleParts_.begin(), v->staleParts_.end(), part) == v->staleParts_.end())
                 v->staleParts_.push_back(part);
-            v->update(part);
+            v->update(part.second);
         } else {
             v->layerDirty_ = true;
             v->update();
@@ -758,6 +871,7 @@ QRectF View::layerBounds() const
     // The own drawing and every shown descendant with its shadow.
     QRectF r = contentRect();
     layerParts_.clear();
+    partPictures_.clear();
     for (View* c : childViews()) {
         if (!c->isVisibleTo(this))
             continue;
@@ -814,29 +928,55 @@ bool View::paintStillLayer(QPainter* p)
     return true;
 }
 
-// Only the children under the stale parts are drawn again, clipped to them, over a cleared hole.
+// A stale part is cleared, then the children under it are drawn there again, clipped to it, each
+// from a picture of its own: one made again for the child that changed, kept for its neighbours.
+// A drawing covers no pixel outside its bounds' aligned rectangle.
 void View::refreshStaleParts(const QPainter* p)
 {
-    auto pixels = [this](const QRectF& r) { return stillDevice_.mapRect(r).toAlignedRect().adjusted(-1, -1, 1, 1); };
-    QRegion region;
-    for (const QRectF& r : staleParts_)
-        region += pixels(r);
-    staleParts_.clear();
-    region &= layerCache_.rect();
-    if (region.isEmpty())
-        return;
+    auto pixels = [this](const QRectF& r) { return stillDevice_.mapRect(r).toAlignedRect(); };
+    std::vector<std::pair<const View*, QRectF>> parts;
+    parts.swap(staleParts_);
     layerBounds();  // the children's parts
+    partPictures_.resize(layerParts_.size());
+    std::vector<QRect> childPixels;
+    childPixels.reserve(layerParts_.size());
+    for (const auto& part : layerParts_)
+        childPixels.push_back(pixels(part.second));
+    for (const auto& part : parts)
+        for (size_t i = 0; i < layerParts_.size(); ++i)
+            if (layerParts_[i].first == part.first)
+                partPictures_[i] = QImage();
     QPainter ip(&layerCache_);
-    ip.setRenderHints(p->renderHints());
-    ip.setClipRegion(region);
-    ip.setCompositionMode(QPainter::CompositionMode_Source);
-    ip.fillRect(layerCache_.rect(), Qt::transparent);
-    ip.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    ip.setWorldTransform(stillDevice_);
-    renderOwn(&ip);
-    for (const auto& [child, bounds] : layerParts_)
-        if (region.intersects(pixels(bounds)))
-            renderChild(&ip, child, true);
+    for (const auto& part : parts) {
+        const QRect hole = pixels(part.second) & layerCache_.rect();
+        if (hole.isEmpty())
+            continue;
+        ip.setClipRect(hole);
+        ip.setCompositionMode(QPainter::CompositionMode_Source);
+        ip.fillRect(hole, Qt::transparent);
+        ip.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (!contentRect().isEmpty()) {
+            ip.save();
+            ip.setRenderHints(p->renderHints());
+            ip.setWorldTransform(stillDevice_);
+            renderOwn(&ip);
+            ip.restore();
+        }
+        for (size_t i = 0; i < layerParts_.size(); ++i) {
+            if (!hole.intersects(childPixels[i]) || childPixels[i].isEmpty())
+                continue;
+            QImage& picture = partPictures_[i];
+            if (picture.isNull()) {
+                picture = QImage(childPixels[i].size(), QImage::Format_ARGB32_Premultiplied);
+                picture.fill(Qt::transparent);
+                QPainter cp(&picture);
+                cp.setRenderHints(p->renderHints());
+                cp.setWorldTransform(stillDevice_ * QTransform::fromTranslate(-childPixels[i].x(), -childPixels[i].y()));
+                renderChild(&cp, layerParts_[i].first, true);
+            }
+            ip.drawImage(childPixels[i].topLeft(), picture);
+        }
+    }
 }
 
 void View::paintLayer(QPainter* p)
@@ -926,6 +1066,17 @@ QPainterPath Shape::outline() const
             out.addPath(part.path);
     out.setFillRule(Qt::WindingFill);
     return out;
+}
+
+QColor Shape::soleColour() const
+{
+    if (parts_.empty())
+        return {};
+    const QColor fill = parts_.front().fill;
+    for (const Part& part : parts_)
+        if (part.fill != fill || part.alpha < 1 || (part.stroke.isValid() && part.strokeWidth > 0))
+            return {};
+    return fill.isValid() && fill.alpha() == 255 ? fill : QColor();
 }
 
 QRectF Shape::contentRect() const

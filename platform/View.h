@@ -11,6 +11,7 @@ class QTouchEvent;
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -177,6 +178,9 @@ protected:
     // The view's own drawing, in its own units.
     virtual QRectF contentRect() const { return {}; }
     virtual void paintContent(QPainter*) {}
+    // The one opaque colour the own drawing is made of, before tints, if it has only one: a
+    // still layer then keeps its coverage and refills it when the tint changes.
+    virtual QColor soleColour() const { return {}; }
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     // The turned view that draws this one (or this one itself) must draw its picture again;
@@ -201,6 +205,7 @@ private:
     // device: a turn is then one blit, where each descendant's device cache would be drawn
     // again at every frame. The descendants draw nothing of their own meanwhile.
     void applyLayering(bool insideLayer);
+    void applyUnseen();
     bool needsLayer() const;
     QRectF layerBounds() const;
     void paintLayer(QPainter* p);
@@ -211,6 +216,7 @@ private:
     // This view's drawing and its shown descendants' with their shadows, in the units of `into`.
     QRectF treeBounds(const View* into) const;
     void renderOwn(QPainter* p);
+    bool paintRecoloured(QPainter* p);
     void renderChild(QPainter* p, View* child, bool shadows);
 
     int state_ = 1;
@@ -237,8 +243,12 @@ private:
     mutable QRectF layerRect_;
     mutable bool layerRectDirty_ = true;
     bool stillLayer_ = false;
+    bool drawnByStill_ = false;  // a still layer draws this view
+    struct Coverage;
+    std::unique_ptr<Coverage> coverage_;
     mutable std::vector<std::pair<View*, QRectF>> layerParts_;  // each child's treeBounds
-    std::vector<QRectF> staleParts_;  // own units
+    std::vector<std::pair<const View*, QRectF>> staleParts_;  // a child and its part, own units
+    mutable std::vector<QImage> partPictures_;  // each child's own picture, once it has been drawn again
     QTransform stillDevice_;  // own units to the picture's pixels
     QPoint stillOrigin_;      // the picture's top-left pixel on the device
     QPointer<View> mask_;
@@ -279,6 +289,7 @@ public:
 protected:
     QRectF contentRect() const override;
     void paintContent(QPainter* p) override;
+    QColor soleColour() const override;
 
 private:
     std::vector<Part> parts_;

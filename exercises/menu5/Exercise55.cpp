@@ -257,6 +257,7 @@ void Exercise55::createGrille55(int lignes, int colonnes)
             ScenePrincipale::writeFractionSimple(frac, parts.value(0), parts.value(1));
             frac->setX((size.width() - frac->child(u"barre")->width()) / 2);
             c->setMouseChildren(false);
+            frac->setMouseChildren(false);  // its terms: the cell's too
             work->add(c);
             arrayF.push_back(c);
         }
