@@ -928,9 +928,9 @@ bool View::paintStillLayer(QPainter* p)
     return true;
 }
 
-// A stale part is cleared, then the children under it are drawn there again, clipped to it, each
-// from a picture of its own: one made again for the child that changed, kept for its neighbours.
-// A drawing covers no pixel outside its bounds' aligned rectangle.
+// A stale part is cleared, then the children under it are drawn there again, clipped to it: the
+// child that changed itself, its neighbours from pictures of their own, made once. A drawing
+// covers no pixel outside its bounds' aligned rectangle.
 void View::refreshStaleParts(const QPainter* p)
 {
     auto pixels = [this](const QRectF& r) { return stillDevice_.mapRect(r).toAlignedRect(); };
@@ -942,29 +942,34 @@ void View::refreshStaleParts(const QPainter* p)
     childPixels.reserve(layerParts_.size());
     for (const auto& part : layerParts_)
         childPixels.push_back(pixels(part.second));
+    std::vector<bool> changed(layerParts_.size(), false);
     for (const auto& part : parts)
         for (size_t i = 0; i < layerParts_.size(); ++i)
-            if (layerParts_[i].first == part.first)
+            if (layerParts_[i].first == part.first) {
                 partPictures_[i] = QImage();
+                changed[i] = true;
+            }
     QPainter ip(&layerCache_);
+    ip.setRenderHints(p->renderHints());
     for (const auto& part : parts) {
         const QRect hole = pixels(part.second) & layerCache_.rect();
         if (hole.isEmpty())
             continue;
+        ip.resetTransform();
         ip.setClipRect(hole);
         ip.setCompositionMode(QPainter::CompositionMode_Source);
         ip.fillRect(hole, Qt::transparent);
         ip.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        if (!contentRect().isEmpty()) {
-            ip.save();
-            ip.setRenderHints(p->renderHints());
-            ip.setWorldTransform(stillDevice_);
-            renderOwn(&ip);
-            ip.restore();
-        }
+        ip.setWorldTransform(stillDevice_);
+        renderOwn(&ip);
         for (size_t i = 0; i < layerParts_.size(); ++i) {
             if (!hole.intersects(childPixels[i]) || childPixels[i].isEmpty())
                 continue;
+            if (changed[i]) {
+                ip.setWorldTransform(stillDevice_);
+                renderChild(&ip, layerParts_[i].first, true);
+                continue;
+            }
             QImage& picture = partPictures_[i];
             if (picture.isNull()) {
                 picture = QImage(childPixels[i].size(), QImage::Format_ARGB32_Premultiplied);
@@ -974,6 +979,7 @@ void View::refreshStaleParts(const QPainter* p)
                 cp.setWorldTransform(stillDevice_ * QTransform::fromTranslate(-childPixels[i].x(), -childPixels[i].y()));
                 renderChild(&cp, layerParts_[i].first, true);
             }
+            ip.resetTransform();
             ip.drawImage(childPixels[i].topLeft(), picture);
         }
     }
