@@ -50,6 +50,13 @@ void blurAlpha(QImage& img, int radius)
 
 double sceneScale(const QTransform& t) { return std::max(1e-3, std::hypot(t.m11(), t.m12())); }
 
+// Two unturned placements on the device that draw the same pixels.
+bool samePlacement(const QTransform& a, const QTransform& b)
+{
+    auto near = [](double x, double y) { return std::abs(x - y) < 1e-6; };
+    return near(a.m11(), b.m11()) && near(a.m22(), b.m22()) && near(a.dx(), b.dx()) && near(a.dy(), b.dy());
+}
+
 }  // namespace
 
 const QImage& FadedCopy::of(const QImage& img, double opacity)
@@ -723,9 +730,7 @@ bool View::paintRecoloured(QPainter* p)
     if (!coverage_)
         coverage_ = std::make_unique<Coverage>();
     Coverage& c = *coverage_;
-    auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
-    if (c.hints != hints || !near(c.key.m11(), key.m11()) || !near(c.key.m22(), key.m22()) ||
-        !near(c.key.dx(), key.dx()) || !near(c.key.dy(), key.dy())) {
+    if (c.hints != hints || !samePlacement(c.key, key)) {
         c = Coverage{key, hints, {}, 0, false, {}, {}};
         return false;
     }
@@ -900,10 +905,7 @@ bool View::paintStillLayer(QPainter* p)
     if (size.width() > 8192 || size.height() > 8192)
         return false;
     const QTransform toPicture = w * QTransform::fromTranslate(-origin.x(), -origin.y());
-    auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
-    const bool same = layerScale_ == 0 && layerCache_.size() == size && near(toPicture.m11(), stillDevice_.m11()) &&
-                      near(toPicture.m22(), stillDevice_.m22()) && near(toPicture.dx(), stillDevice_.dx()) &&
-                      near(toPicture.dy(), stillDevice_.dy());
+    const bool same = layerScale_ == 0 && layerCache_.size() == size && samePlacement(toPicture, stillDevice_);
     if (layerDirty_ || !same) {
         QImage img(size, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
