@@ -773,10 +773,9 @@ bool View::paintRecoloured(QPainter* p)
             bits[i] = byteMul(colour, a);
         c.colour = colour;
     }
-    p->save();
     p->resetTransform();
     p->drawImage(origin, c.picture);
-    p->restore();
+    p->setWorldTransform(w);
     return true;
 }
 
