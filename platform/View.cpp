@@ -838,7 +838,13 @@ void View::layerStale(const View* from)
         if (!v->layer_)
             continue;
         if (v->stillLayer_ && below && !v->layerDirty_) {
-            const std::pair<const View*, QRectF> part{below, below->treeBounds(v)};
+            std::pair<const View*, QRectF> part{below, {}};
+            if (!v->layerRectDirty_)  // the bounds measured for the picture still hold
+                for (const auto& [child, bounds] : v->layerParts_)
+                    if (child == below)
+                        part.second = bounds;
+            if (part.second.isNull())
+                part.second = below->treeBounds(v);
             if (std::find(v->staleParts_.begin(), v->staleParts_.end(), part) == v->staleParts_.end())
                 v->staleParts_.push_back(part);
             v->update(part.second);
