@@ -315,6 +315,10 @@ void View::setTint(const QColor& c, double amount)
 {
     tint_ = c;
     tintAmount_ = std::clamp(amount, 0.0, 1.0);
+    if (drawnByStill_) {
+        layerStale();  // the still layer draws this part again, and asks for it to be shown
+        return;
+    }
     update();
     // Children draw through this tint too.
     const QList<QGraphicsItem*> children = childItems();  // one list: both iterators from it
