@@ -64,6 +64,7 @@ protected:
     void contentChanged() override;
     QRectF contentRect() const override;
     void paintContent(QPainter* p) override;
+    QColor soleColour() const override { return editor_ || color_.alpha() != 255 ? QColor() : color_; }
 
 private:
     QRectF textRect() const;

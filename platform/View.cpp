@@ -53,6 +53,12 @@ double sceneScale(const QTransform& t) { return std::max(1e-3, std::hypot(t.m11(
 
 // Turned by 90 or 270 degrees on the device, scaled or not.
 bool uprightTurn(const QTransform& t) { return std::abs(t.m11()) < 1e-9 && std::abs(t.m22()) < 1e-9; }
+// Two unturned placements on the device that draw the same pixels.
+bool samePlacement(const QTransform& a, const QTransform& b)
+{
+    auto near = [](double x, double y) { return std::abs(x - y) < 1e-6; };
+    return near(a.m11(), b.m11()) && near(a.m22(), b.m22()) && near(a.dx(), b.dx()) && near(a.dy(), b.dy());
+}
 
 }  // namespace
 
@@ -116,6 +122,18 @@ View::View(const QString& name, QGraphicsItem* parent) : QGraphicsObject(parent)
     if (const View* p = parentView(); p && (p->layer_ || p->inLayer_))
         applyLayering(true);
 }
+
+// A one-colour drawing kept at whole device pixels: the pixels it covers fully and the ones it
+// covers in part, refilled when its colour changes instead of drawn again.
+struct View::Coverage {
+    QTransform key;  // own units to the picture's pixels
+    int hints = -1;
+    QImage picture;  // in its last colour
+    QRgb colour = 0;
+    bool kept = false;  // drawn twice at this key: the picture is kept
+    std::vector<std::pair<int, int>> solid;       // ranges of fully covered pixels
+    std::vector<std::pair<int, uchar>> partial;  // a pixel and how much of it is covered
+};
 
 View::~View() = default;
 
@@ -296,6 +314,7 @@ void View::invalidateGeometry()
 
 void View::contentChanged()
 {
+    coverage_.reset();
     prepareGeometryChange();
     update();
     invalidateGeometry();
@@ -309,6 +328,10 @@ void View::setTint(const QColor& c, double amount)
 {
     tint_ = c;
     tintAmount_ = std::clamp(amount, 0.0, 1.0);
+    if (drawnByStill_) {
+        layerStale();  // the still layer draws this part again, and asks for it to be shown
+        return;
+    }
     update();
     // Children draw through this tint too.
     const QList<QGraphicsItem*> children = childItems();  // one list: both iterators from it
@@ -432,6 +455,16 @@ void View::paintShadow(QPainter* p)
     drawTransformed(p, target, shadowCache_, false, shadowFaded_);
 }
 
+void View::setStillLayer(bool on)
+{
+    stillLayer_ = on;
+    staleParts_.clear();
+    layerDirty_ = true;
+    if (layer_ != (!inLayer_ && needsLayer()))
+        applyLayering(inLayer_);
+    update();
+}
+
 void View::setMask(View* mask)
 {
     mask_ = mask;
@@ -467,6 +500,14 @@ void View::setMouseEnabled(bool on)
 {
     mouseOn_ = on;
     setAcceptedMouseButtons(on ? Qt::LeftButton : Qt::NoButton);
+    applyUnseen();
+}
+
+void View::applyUnseen()
+{
+    // Drawn by a still layer and never pressed: Qt need not visit it when it paints, nor look
+    // for it under the pointer.
+    setFlag(ItemHasNoContents, drawnByStill_ && !mouseOn_ && !touch_);
 }
 
 void View::setHitMargin(double m)
@@ -496,7 +537,7 @@ QVariant View::itemChange(GraphicsItemChange change, const QVariant& value)
             p->invalidateGeometry();
     } else if (change == ItemOpacityHasChanged) {
         if (View* p = parentView())
-            p->layerStale();  // a turned view's own fading is the painter's
+            p->layerStale(this);  // a turned view's own fading is the painter's
     } else if (change == ItemParentHasChanged) {
         const View* p = parentView();
         applyLayering(p && (p->layer_ || p->inLayer_));
@@ -511,6 +552,7 @@ void View::setTakesTouch(bool on)
     touch_ = on;
     touchIds_.clear();
     setAcceptTouchEvents(on);
+    applyUnseen();
 }
 
 bool View::touchEvent(QEvent* e)
@@ -651,7 +693,10 @@ void View::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     if (shadowOn_)
         paintShadow(p);
     if (layer_) {
-        paintLayer(p);
+        if (stillLayer_ && p->opacity() < 1)
+            renderTree(p, true);  // each descendant fades on its own, as when each draws itself
+        else if (!stillLayer_ || !paintStillLayer(p))
+            paintLayer(p);
         return;
     }
     if (mask_) {
@@ -668,31 +713,120 @@ void View::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 
 void View::renderTree(QPainter* p, bool shadows)
 {
+    renderOwn(p);
+    if (drawsDescendants())
+        return;
+    for (QGraphicsItem* item : childItems()) {
+        auto* v = qobject_cast<View*>(item->toGraphicsObject());
+        if (v && v->isVisibleTo(this) && v->opacity() > 0)
+            renderChild(p, v, shadows);
+    }
+}
+
+void View::renderOwn(QPainter* p)
+{
     if (mask_) {
         p->save();
         if (auto* m = qobject_cast<Shape*>(mask_.data()))
             p->setClipPath(mapFromItem(m, m->outline()), Qt::IntersectClip);
         paintContent(p);
         p->restore();
-    } else {
+    } else if (!drawnByStill_ || !paintRecoloured(p)) {
         paintContent(p);
     }
-    if (drawsDescendants())
-        return;
-    const QTransform base = p->worldTransform();
-    const double baseOpacity = p->opacity();
-    for (QGraphicsItem* item : childItems()) {
-        auto* v = qobject_cast<View*>(item->toGraphicsObject());
-        if (!v || !v->isVisibleTo(this) || v->opacity() <= 0)
-            continue;
-        p->save();
-        p->setWorldTransform(v->itemTransform(this) * base);
-        p->setOpacity(baseOpacity * v->opacity());
-        if (shadows && v->shadowOn_)
-            v->paintShadow(p);
-        v->renderTree(p, shadows);
-        p->restore();
+}
+
+namespace {
+
+// x * a / 255 on each channel, rounded as Qt's raster engine does.
+uint byteMul(uint x, uint a)
+{
+    uint t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+}  // namespace
+
+// The first drawing at a place is drawn; a second one keeps its coverage, and every later one
+// only refills it in the colour of the moment.
+bool View::paintRecoloured(QPainter* p)
+{
+    const QColor sole = soleColour();
+    const QTransform w = p->worldTransform();
+    const QRectF r = contentRect();
+    if (!sole.isValid() || w.type() > QTransform::TxScale || w.m11() <= 0 || w.m22() <= 0 || r.isEmpty())
+        return false;
+    const QRectF device = w.mapRect(r);
+    const QPoint origin(int(std::floor(device.left())) - 2, int(std::floor(device.top())) - 2);
+    const QTransform key = w * QTransform::fromTranslate(-origin.x(), -origin.y());
+    const int hints = int(p->renderHints());
+    if (!coverage_)
+        coverage_ = std::make_unique<Coverage>();
+    Coverage& c = *coverage_;
+    if (c.hints != hints || !samePlacement(c.key, key)) {
+        c = Coverage{key, hints, {}, 0, false, {}, {}};
+        return false;
     }
+    const QRgb colour = tinted(sole).rgba();  // opaque
+    if (!c.kept) {
+        const QSize size(int(std::ceil(device.right())) + 2 - origin.x(), int(std::ceil(device.bottom())) + 2 - origin.y());
+        if (size.width() > 4096 || size.height() > 4096)
+            return false;
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter ip(&img);
+            ip.setRenderHints(p->renderHints());
+            ip.setWorldTransform(key);
+            paintContent(&ip);
+        }
+        const auto* bits = reinterpret_cast<const QRgb*>(img.constBits());
+        const int n = int(img.sizeInBytes() / 4);
+        for (int i = 0; i < n; ++i) {
+            const int a = qAlpha(bits[i]);
+            if (a == 255) {
+                int e = i + 1;
+                while (e < n && qAlpha(bits[e]) == 255)
+                    ++e;
+                c.solid.emplace_back(i, e);
+                i = e - 1;
+            } else if (a > 0) {
+                c.partial.emplace_back(i, uchar(a));
+            }
+        }
+        c.picture = img;
+        c.colour = colour;
+        c.kept = true;
+    }
+    if (c.colour != colour) {
+        auto* bits = reinterpret_cast<QRgb*>(c.picture.bits());
+        for (const auto& [b, e] : c.solid)
+            std::fill(bits + b, bits + e, colour);
+        for (const auto& [i, a] : c.partial)
+            bits[i] = byteMul(colour, a);
+        c.colour = colour;
+    }
+    p->resetTransform();
+    p->drawImage(origin, c.picture);
+    p->setWorldTransform(w);
+    return true;
+}
+
+void View::renderChild(QPainter* p, View* child, bool shadows)
+{
+    const QTransform base = p->worldTransform();
+    p->save();
+    p->setWorldTransform(child->itemTransform(this) * base);
+    p->setOpacity(p->opacity() * child->opacity());
+    if (shadows && child->shadowOn_)
+        child->paintShadow(p);
+    child->renderTree(p, shadows);
+    p->restore();
 }
 
 // -------------------------------------------------------------------------------------- layers
@@ -702,7 +836,7 @@ bool View::needsLayer() const
     // A quarter turn draws no picture of its own: a shadow of its own still wants one, under
     // which it fades with the view.
     const double quarters = rot_ / 90;
-    if (rotY_ != 0 || shadowOn_ || std::abs(quarters - std::round(quarters)) > 1e-9)
+    if (stillLayer_ || rotY_ != 0 || shadowOn_ || std::abs(quarters - std::round(quarters)) > 1e-9)
         return true;
     // Qt keeps a device pixmap under a quarter turn only while nothing scales it, and makes it
     // anew at every frame otherwise: under such a turn each child keeps its own upright picture,
@@ -726,6 +860,7 @@ void View::applyLayering(bool insideLayer)
         prepareGeometryChange();
         layer_ = layer;
         layerDirty_ = layerRectDirty_ = true;
+        staleParts_.clear();
         if (!layer)
             layerCache_ = QImage();
     }
@@ -733,6 +868,13 @@ void View::applyLayering(bool insideLayer)
         inLayer_ = insideLayer;
         update();
     }
+    const View* drawer = inLayer_ ? parentView() : nullptr;
+    while (drawer && !drawer->layer_)
+        drawer = drawer->parentView();
+    drawnByStill_ = drawer && drawer->stillLayer_;
+    if (!drawnByStill_)
+        coverage_.reset();
+    applyUnseen();
     applyCacheMode();
     for (View* c : childViews())
         c->applyLayering(layer_ || inLayer_);
@@ -748,15 +890,47 @@ void View::applyCacheMode()
         setCacheMode(mode);
 }
 
-void View::layerStale()
+void View::layerStale(const View* from)
 {
-    for (View* v = this; v; v = v->parentView()) {
-        if (v->layer_) {
+    const View* below = from;  // the layer's child that holds the change
+    for (View* v = this; v; below = v, v = v->parentView()) {
+        if (!v->layer_)
+            continue;
+        if (v->stillLayer_ && below && !v->layerDirty_) {
+            std::pair<const View*, QRectF> part{below, {}};
+            if (!v->layerRectDirty_)  // the bounds measured for the picture still hold
+                for (const auto& [child, bounds] : v->layerParts_)
+                    if (child == below)
+                        part.second = bounds;
+            if (part.second.isNull())
+                part.second = below->treeBounds(v);
+            if (std::find(v->staleParts_.begin(), v->staleParts_.end(), part) == v->staleParts_.end())
+                v->staleParts_.push_back(part);
+            v->update(part.second);
+        } else {
             v->layerDirty_ = true;
             v->update();
-            return;
+        }
+        return;
+    }
+}
+
+QRectF View::treeBounds(const View* into) const
+{
+    QRectF r = mapRectToItem(into, boundingRect());
+    std::vector<const View*> stack{this};
+    while (!stack.empty()) {
+        const View* at = stack.back();
+        stack.pop_back();
+        for (View* c : at->childViews()) {
+            if (!c->isVisibleTo(this))
+                continue;
+            const QRectF b = c->mapRectToItem(into, c->boundingRect());
+            r = r.isNull() ? b : r.united(b);
+            stack.push_back(c);
         }
     }
+    return r;
 }
 
 QRectF View::layerBounds() const
@@ -765,17 +939,14 @@ QRectF View::layerBounds() const
         return layerRect_;
     // The own drawing and every shown descendant with its shadow.
     QRectF r = contentRect();
-    std::vector<const View*> stack{this};
-    while (!stack.empty()) {
-        const View* at = stack.back();
-        stack.pop_back();
-        for (View* c : at->childViews()) {
-            if (!c->isVisibleTo(this))
-                continue;
-            const QRectF b = c->mapRectToItem(this, c->boundingRect());
-            r = r.isNull() ? b : r.united(b);
-            stack.push_back(c);
-        }
+    layerParts_.clear();
+    partPictures_.clear();
+    for (View* c : childViews()) {
+        if (!c->isVisibleTo(this))
+            continue;
+        const QRectF b = c->treeBounds(this);
+        layerParts_.emplace_back(c, b);
+        r = r.isNull() ? b : r.united(b);
     }
     layerRect_ = r;
     layerRectDirty_ = false;
@@ -846,8 +1017,110 @@ void View::paintLonePicture(QPainter* p, const Picture& pic, double alpha)
     p->restore();
 }
 
+bool View::paintStillLayer(QPainter* p)
+{
+    const QTransform w = p->worldTransform();
+    if (w.type() > QTransform::TxScale || w.m11() <= 0 || w.m22() <= 0)
+        return false;
+    const QRectF r = layerBounds();
+    if (r.isEmpty())
+        return true;
+    // The picture's pixels are the device's: it is drawn as the views would draw themselves,
+    // and moving by whole pixels keeps it.
+    const QRectF device = w.mapRect(r);
+    const QPoint origin(int(std::floor(device.left())) - 1, int(std::floor(device.top())) - 1);
+    const QSize size(int(std::ceil(device.right())) + 1 - origin.x(), int(std::ceil(device.bottom())) + 1 - origin.y());
+    if (size.width() > 8192 || size.height() > 8192)
+        return false;
+    const QTransform toPicture = w * QTransform::fromTranslate(-origin.x(), -origin.y());
+    const bool same = layerScale_ == 0 && layerCache_.size() == size && samePlacement(toPicture, stillDevice_);
+    if (layerDirty_ || !same) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter ip(&img);
+            ip.setRenderHints(p->renderHints());
+            ip.setWorldTransform(toPicture);
+            renderTree(&ip, true);
+        }
+        layerCache_ = img;
+        stillDevice_ = toPicture;
+        layerScale_ = 0;
+        layerDirty_ = false;
+        staleParts_.clear();
+    } else if (!staleParts_.empty()) {
+        refreshStaleParts(p);
+    }
+    p->save();
+    p->resetTransform();
+    p->drawImage(origin, layerCache_);
+    p->restore();
+    return true;
+}
+
+// A stale part is cleared, then the children under it are drawn there again, clipped to it: the
+// child that changed itself, its neighbours from pictures of their own, made once. A drawing
+// covers no pixel outside its bounds' aligned rectangle.
+void View::refreshStaleParts(const QPainter* p)
+{
+    auto pixels = [this](const QRectF& r) { return stillDevice_.mapRect(r).toAlignedRect(); };
+    std::vector<std::pair<const View*, QRectF>> parts;
+    parts.swap(staleParts_);
+    layerBounds();  // the children's parts
+    partPictures_.resize(layerParts_.size());
+    std::vector<QRect> childPixels;
+    childPixels.reserve(layerParts_.size());
+    for (const auto& part : layerParts_)
+        childPixels.push_back(pixels(part.second));
+    std::vector<bool> changed(layerParts_.size(), false);
+    for (const auto& part : parts)
+        for (size_t i = 0; i < layerParts_.size(); ++i)
+            if (layerParts_[i].first == part.first) {
+                partPictures_[i] = QImage();
+                changed[i] = true;
+            }
+    QPainter ip(&layerCache_);
+    ip.setRenderHints(p->renderHints());
+    for (const auto& part : parts) {
+        const QRect hole = pixels(part.second) & layerCache_.rect();
+        if (hole.isEmpty())
+            continue;
+        ip.resetTransform();
+        ip.setClipRect(hole);
+        ip.setCompositionMode(QPainter::CompositionMode_Source);
+        ip.fillRect(hole, Qt::transparent);
+        ip.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        ip.setWorldTransform(stillDevice_);
+        renderOwn(&ip);
+        for (size_t i = 0; i < layerParts_.size(); ++i) {
+            if (!hole.intersects(childPixels[i]) || childPixels[i].isEmpty())
+                continue;
+            if (changed[i]) {
+                ip.setWorldTransform(stillDevice_);
+                renderChild(&ip, layerParts_[i].first, true);
+                continue;
+            }
+            QImage& picture = partPictures_[i];
+            if (picture.isNull()) {
+                picture = QImage(childPixels[i].size(), QImage::Format_ARGB32_Premultiplied);
+                picture.fill(Qt::transparent);
+                QPainter cp(&picture);
+                cp.setRenderHints(p->renderHints());
+                cp.setWorldTransform(stillDevice_ * QTransform::fromTranslate(-childPixels[i].x(), -childPixels[i].y()));
+                renderChild(&cp, layerParts_[i].first, true);
+            }
+            ip.resetTransform();
+            ip.drawImage(childPixels[i].topLeft(), picture);
+        }
+    }
+}
+
 void View::paintLayer(QPainter* p)
 {
+    if (!staleParts_.empty()) {
+        staleParts_.clear();
+        layerDirty_ = true;
+    }
     // A turned view that shows one picture only draws that picture itself: a picture of it
     // would be one more resampling at every change of scale.
     double alpha = 1;
@@ -975,6 +1248,17 @@ QPainterPath Shape::outline() const
             out.addPath(part.path);
     out.setFillRule(Qt::WindingFill);
     return out;
+}
+
+QColor Shape::soleColour() const
+{
+    if (parts_.empty())
+        return {};
+    const QColor fill = parts_.front().fill;
+    for (const Part& part : parts_)
+        if (part.fill != fill || part.alpha < 1 || (part.stroke.isValid() && part.strokeWidth > 0))
+            return {};
+    return fill.isValid() && fill.alpha() == 255 ? fill : QColor();
 }
 
 QRectF Shape::contentRect() const

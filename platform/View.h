@@ -5,12 +5,15 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPointer>
+#include <QTransform>
 
 class QTouchEvent;
 class Picture;
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <utility>
 #include <vector>
 
 // A drop shadow drawn from a pre-blurred picture of the view (never a QGraphicsEffect, which
@@ -119,6 +122,13 @@ public:
     // --- Mask: only the part of this drawing under the mask's drawing shows ----------------
     void setMask(View* mask);
 
+    // --- Still layer --------------------------------------------------------------------
+    // On: the view draws its descendants from one picture kept at whole device pixels, and a
+    // change in a descendant (tint, colour, opacity) draws again only the part of the picture
+    // under the child of this view that holds it: many children of which few change at a time
+    // (a grid of cells) then cost one blit a frame.
+    void setStillLayer(bool on);
+
     // --- Input --------------------------------------------------------------------------
     void setHandCursor(bool on);
     bool handCursor() const { return hand_; }
@@ -178,10 +188,14 @@ protected:
     // True when the own drawing already holds the descendants' (one picture of them): they are
     // then never drawn apart from it, in a turned ancestor's picture or a shadow either.
     virtual bool drawsDescendants() const { return false; }
+    // The one opaque colour the own drawing is made of, before tints, if it has only one: a
+    // still layer then keeps its coverage and refills it when the tint changes.
+    virtual QColor soleColour() const { return {}; }
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
-    // The turned view that draws this one (or this one itself) must draw its picture again.
-    void layerStale();
+    // The turned view that draws this one (or this one itself) must draw its picture again;
+    // `from`, a child of this view, names where the change lies when it is that child's own.
+    void layerStale(const View* from = nullptr);
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
     bool sceneEvent(QEvent* e) override;
@@ -202,6 +216,7 @@ private:
     // again at every frame. The descendants draw nothing of their own meanwhile.
     void applyLayering(bool insideLayer);
     void applyCacheMode();
+    void applyUnseen();
     bool needsLayer() const;
     bool oddQuarterTurn() const;  // by 90 or 270 degrees
     QRectF layerBounds() const;
@@ -211,6 +226,15 @@ private:
     // the views between), or null.
     const Picture* lonePicture(double& opacity) const;
     void paintLonePicture(QPainter* p, const Picture& pic, double alpha);
+    // A still layer drawn untransformed: its picture at whole device pixels, the parts of it that
+    // went stale drawn again first; false when it must be drawn some other way.
+    bool paintStillLayer(QPainter* p);
+    void refreshStaleParts(const QPainter* p);
+    // This view's drawing and its shown descendants' with their shadows, in the units of `into`.
+    QRectF treeBounds(const View* into) const;
+    void renderOwn(QPainter* p);
+    bool paintRecoloured(QPainter* p);
+    void renderChild(QPainter* p, View* child, bool shadows);
 
     int state_ = 1;
     int stateCount_ = 1;
@@ -240,6 +264,15 @@ private:
     bool layerDirty_ = true;
     mutable QRectF layerRect_;
     mutable bool layerRectDirty_ = true;
+    bool stillLayer_ = false;
+    bool drawnByStill_ = false;  // a still layer draws this view
+    struct Coverage;
+    std::unique_ptr<Coverage> coverage_;
+    mutable std::vector<std::pair<View*, QRectF>> layerParts_;  // each child's treeBounds
+    std::vector<std::pair<const View*, QRectF>> staleParts_;  // a child and its part, own units
+    mutable std::vector<QImage> partPictures_;  // each child's own picture, once it has been drawn again
+    QTransform stillDevice_;  // own units to the picture's pixels
+    QPoint stillOrigin_;      // the picture's top-left pixel on the device
     QPointer<View> mask_;
     QPointer<View> maskFor_;  // the view this one masks
     bool hand_ = false, mouseChildren_ = true, mouseOn_ = true, catches_ = false;
@@ -279,6 +312,7 @@ protected:
     QRectF contentRect() const override;
     void paintContent(QPainter* p) override;
     QRectF opaqueRect() const override;
+    QColor soleColour() const override;
 
 private:
     std::vector<Part> parts_;

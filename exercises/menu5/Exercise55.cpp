@@ -236,6 +236,8 @@ void Exercise55::createGrille55(int lignes, int colonnes)
 {
     const double W = scene.largeurScene, H = scene.hauteurScene;
     auto* work = new View(QStringLiteral("activite"));
+    // Hundreds of still cells, a few of which change colour at a time.
+    work->setStillLayer(true);
     arrayF.clear();
     const auto& grilleValeurs = labyrinthe_->getValeurs();
     Donne<QString> egales(arrayVal1, scene.random()), autres(arrayVal2, scene.random());
@@ -255,6 +257,7 @@ void Exercise55::createGrille55(int lignes, int colonnes)
             ScenePrincipale::writeFractionSimple(frac, parts.value(0), parts.value(1));
             frac->setX((size.width() - frac->child(u"barre")->width()) / 2);
             c->setMouseChildren(false);
+            frac->setMouseChildren(false);  // its terms: the cell's too
             work->add(c);
             arrayF.push_back(c);
         }
