@@ -46,8 +46,8 @@ QImage burn()
     return img;
 }
 
-// A moving particle: its sprite scaled to its size on the device, kept while that size holds
-// and blitted at whole pixels. The painter's own scaled drawing at an opacity takes its slow
+// A moving particle: its sprite scaled to its size on the device, kept while that size nearly
+// holds and blitted at whole pixels. The painter's own scaled drawing at an opacity takes its slow
 // general path, several times the cost of that blit.
 class MovingSprite : public Picture {
 public:
@@ -64,11 +64,15 @@ protected:
         }
         if (at.isEmpty())
             return;
-        if (at.size() != scaled_)
+        // A soft gradient a few hundredths off its size shows no difference: the kept pixels
+        // serve, centred where the particle is, until it has grown past that.
+        const auto near = [](int kept, int now) { return std::abs(kept - now) <= std::max(2, now / 25); };
+        if (scaled_.isEmpty() || !near(scaled_.width(), at.width()) || !near(scaled_.height(), at.height()))
             scaleTo(at.size());
         p->save();
         p->resetTransform();
-        p->drawImage(at.topLeft(), buffer_, QRect(QPoint(0, 0), at.size()));
+        const QPoint from = at.topLeft() + QPoint((at.width() - scaled_.width()) / 2, (at.height() - scaled_.height()) / 2);
+        p->drawImage(from, buffer_, QRect(QPoint(0, 0), scaled_));
         p->restore();
     }
 

@@ -1,4 +1,6 @@
 #include "views/Builders.h"
+
+#include "platform/Backdrop.h"
 #include "views/Kit.h"
 #include "views/ViewFactory.h"
 
@@ -30,7 +32,7 @@ View* backPizza()
 // The space-shuttle game's sky: night blue with scattered stars, its origin at its left middle.
 View* backSpace()
 {
-    auto* v = new Shape;
+    auto* v = new Backdrop;
     const QSizeF size(2400, 2100);  // tall enough to cover the stage at every shape
     v->addRect(QRectF(0, -size.height() / 2, size.width(), size.height()), QColor(0x1B, 0x14, 0x3A));
     // A fixed scatter: the same sky at every start.
