@@ -1,5 +1,6 @@
 #include "shell/QuestionFlow.h"
 
+#include "platform/Connections.h"
 #include "shell/ConfigServices.h"
 #include "shell/CounterServices.h"
 #include "shell/ResultCodeWindow.h"
@@ -72,9 +73,7 @@ void QuestionFlow::setMenu()
 
 void QuestionFlow::disarmConfig()
 {
-    for (const auto& c : std::as_const(panelLinks_))
-        disconnect(c);
-    panelLinks_.clear();
+    disconnectAll(panelLinks_);
     if (scene.menu && scene.menu->child(u"boxQuestions"))
         scene.config->deleteBoxQuestions();
     if (scene.menu && scene.menu->child(u"boxNiveaux"))
@@ -285,9 +284,7 @@ void QuestionFlow::bilanExo()
 
 void QuestionFlow::disarmEnd()
 {
-    for (const auto& c : std::as_const(endLinks_))
-        disconnect(c);
-    endLinks_.clear();
+    disconnectAll(endLinks_);
 }
 
 void QuestionFlow::leaveEnd(bool redo)

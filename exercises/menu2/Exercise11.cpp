@@ -1,6 +1,7 @@
 #include "exercises/menu2/Exercise11.h"
 
 #include "com/Toolkit/Toolkit.h"
+#include "platform/Connections.h"
 #include "shell/CounterServices.h"
 #include "shell/Keypads.h"
 #include "shell/ScenePrincipale.h"
@@ -69,9 +70,7 @@ void Exercise11::stopQuestion()
     if (poll_)
         scene.clock().cancel(poll_);
     poll_ = 0;
-    for (const auto& c : std::as_const(links_))
-        disconnect(c);
-    links_.clear();
+    disconnectAll(links_);
     if (coloriage_)
         coloriage_->stop();
 }

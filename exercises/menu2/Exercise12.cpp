@@ -2,6 +2,7 @@
 
 #include "com/Toolkit/Toolkit.h"
 #include "exercises/menu2/StageFields.h"
+#include "platform/Connections.h"
 #include "shell/CounterServices.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Palette.h"
@@ -114,9 +115,7 @@ View* Exercise12::card(int z, int k) const
 
 void Exercise12::unhook(QList<QMetaObject::Connection>& links)
 {
-    for (const auto& c : std::as_const(links))
-        disconnect(c);
-    links.clear();
+    disconnectAll(links);
 }
 
 // ------------------------------------------------------------------------------- the panel

@@ -2,6 +2,7 @@
 
 #include "com/Toolkit/Toolkit.h"
 #include "exercises/menu2/StageFields.h"
+#include "platform/Connections.h"
 #include "platform/Explosion.h"
 #include "shell/ConfigServices.h"
 #include "shell/ScenePrincipale.h"
@@ -132,9 +133,7 @@ void Exercise13::setMenu13()
 
 void Exercise13::disarmConfig13()
 {
-    for (const auto& c : std::as_const(links_))
-        disconnect(c);
-    links_.clear();
+    disconnectAll(links_);
     scene.config->deleteBoxNiveau();
 }
 
@@ -465,9 +464,7 @@ void Exercise13::afficheFenFin13(bool won)
 
 void Exercise13::finJeu13()
 {
-    for (const auto& c : std::as_const(links_))
-        disconnect(c);
-    links_.clear();
+    disconnectAll(links_);
     scene.clock().cancelAllOf(this);
     releaseTimer();
     for (View* v : {clip1.data(), clip2.data(), scene.finExo.data(), scene.fondTrans.data()})

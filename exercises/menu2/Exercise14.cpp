@@ -1,6 +1,7 @@
 #include "exercises/menu2/Exercise14.h"
 
 #include "com/Toolkit/Toolkit.h"
+#include "platform/Connections.h"
 #include "shell/Keypads.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Palette.h"
@@ -62,9 +63,7 @@ View* Exercise14::clavier() const { return scene.consigne ? scene.consigne->chil
 
 void Exercise14::stopQuestion()
 {
-    for (const auto& c : std::as_const(links_))
-        disconnect(c);
-    links_.clear();
+    disconnectAll(links_);
     desactiveTouches14();
     if (coloriage_)
         coloriage_->stop();
@@ -139,9 +138,7 @@ void Exercise14::activeTouches14()
 
 void Exercise14::desactiveTouches14()
 {
-    for (const auto& c : std::as_const(keyLinks_))
-        disconnect(c);
-    keyLinks_.clear();
+    disconnectAll(keyLinks_);
 }
 
 void Exercise14::clickTouche14(View* key)

@@ -4,6 +4,7 @@
 #include "shell/ScenePrincipale.h"
 
 #include <algorithm>
+#include "platform/Connections.h"
 #include "views/Kit.h"
 #include "views/Palette.h"
 #include "views/ViewFactory.h"
@@ -300,9 +301,7 @@ void Coloriage::arm()
 
 void Coloriage::disarm()
 {
-    for (const auto& c : std::as_const(links_))
-        disconnect(c);
-    links_.clear();
+    disconnectAll(links_);
 }
 
 void Coloriage::stop() { disarm(); }

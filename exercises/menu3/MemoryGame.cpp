@@ -2,6 +2,7 @@
 
 #include "com/Toolkit/Toolkit.h"
 #include "exercises/shared/GameFrame.h"
+#include "platform/Connections.h"
 #include "shell/ConfigServices.h"
 #include "shell/CounterServices.h"
 #include "shell/ResultCodeWindow.h"
@@ -110,13 +111,6 @@ void setCount(View* band, QStringView field, int n)
 MemoryGame::MemoryGame(ScenePrincipale& scene, Reglages reglages) : Exercise(scene), reglages_(std::move(reglages)) {}
 
 View* MemoryGame::carte(int i) const { return i >= 0 && size_t(i) < arrayF.size() ? arrayF[size_t(i)].data() : nullptr; }
-
-void MemoryGame::disconnectAll(QList<QMetaObject::Connection>& links)
-{
-    for (const auto& c : std::as_const(links))
-        disconnect(c);
-    links.clear();
-}
 
 void MemoryGame::ecrireFraction(View* face, int N, int D)
 {

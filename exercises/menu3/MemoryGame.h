@@ -112,7 +112,6 @@ private:
     void stopExo();
     void removeCards();
     void fadeOutThen(const std::vector<View*>& views, std::function<void()> done);
-    static void disconnectAll(QList<QMetaObject::Connection>& links);
 
     Reglages reglages_;
     std::vector<memoire::Carte> fraction_;

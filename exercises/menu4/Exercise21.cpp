@@ -1,6 +1,7 @@
 #include "exercises/menu4/Exercise21.h"
 
 #include "com/Toolkit/Toolkit.h"
+#include "platform/Connections.h"
 #include "shell/Keypads.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Palette.h"
@@ -107,9 +108,7 @@ void Exercise21::colourField(int i, bool given, bool active)
 
 void Exercise21::initChamps21()
 {
-    for (const auto& c : std::as_const(fieldLinks_))
-        disconnect(c);
-    fieldLinks_.clear();
+    disconnectAll(fieldLinks_);
     const ex21::Question& q = current();
     for (int i = 1; i <= 4; ++i) {
         auto* t = qobject_cast<TextField*>(field(i));
@@ -162,9 +161,7 @@ void Exercise21::valideRep21()
         m->setVisible(false);
     disconnect(validateLink_);
     // The correction's colours stay until the next question hooks the fields again.
-    for (const auto& c : std::as_const(fieldLinks_))
-        disconnect(c);
-    fieldLinks_.clear();
+    disconnectAll(fieldLinks_);
     keypad->setVisible(false);
 
     const ex21::Question& q = current();
@@ -193,9 +190,7 @@ void Exercise21::valideRep21()
 
 void Exercise21::teardownActivity()
 {
-    for (const auto& c : std::as_const(fieldLinks_))
-        disconnect(c);
-    fieldLinks_.clear();
+    disconnectAll(fieldLinks_);
     disconnect(validateLink_);
     if (View* keypad = scene.activite ? scene.activite->child(u"clavier10") : nullptr)
         scene.claviers->desactiveClavierNum3(keypad);

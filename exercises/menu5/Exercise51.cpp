@@ -2,6 +2,7 @@
 
 #include "com/Fraction/Fraction.h"
 #include "com/Toolkit/Toolkit.h"
+#include "platform/Connections.h"
 #include "shell/ConfigServices.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Kit.h"
@@ -413,9 +414,7 @@ void Exercise51::armPanel()
 
 void Exercise51::disarmPanel()
 {
-    for (const auto& c : std::as_const(controlLinks_))
-        disconnect(c);
-    controlLinks_.clear();
+    disconnectAll(controlLinks_);
 }
 
 void Exercise51::tintTable(int table)

@@ -1,6 +1,7 @@
 #include "exercises/menu5/Exercise52.h"
 
 #include "com/Toolkit/Toolkit.h"
+#include "platform/Connections.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "platform/View.h"
@@ -120,9 +121,7 @@ void Exercise52::storeOptions()
 
 void Exercise52::disarm(QList<QMetaObject::Connection>& links)
 {
-    for (const auto& c : std::as_const(links))
-        disconnect(c);
-    links.clear();
+    disconnectAll(links);
 }
 
 View* Exercise52::box(int zone) const

@@ -1,6 +1,7 @@
 #include "exercises/menu5/Exercise53.h"
 
 #include "com/Toolkit/Toolkit.h"
+#include "platform/Connections.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "platform/View.h"
@@ -166,9 +167,7 @@ View* Exercise53::makeActivity()
 
 void Exercise53::disarm()
 {
-    for (const auto& c : std::as_const(links_))
-        disconnect(c);
-    links_.clear();
+    disconnectAll(links_);
 }
 
 void Exercise53::showCorrec(bool complete)

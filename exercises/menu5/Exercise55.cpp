@@ -2,6 +2,7 @@
 
 #include "com/Toolkit/Toolkit.h"
 #include "exercises/shared/GameFrame.h"
+#include "platform/Connections.h"
 #include "shell/ConfigServices.h"
 #include "shell/CounterServices.h"
 #include "shell/ScenePrincipale.h"
@@ -150,13 +151,6 @@ View* Exercise55::cellule(ex55::Case c) const
         return nullptr;
     const size_t k = size_t(c[0]) * size_t(largeurLab) + size_t(c[1]);
     return k < arrayF.size() ? arrayF[k].data() : nullptr;
-}
-
-void Exercise55::disconnectAll(QList<QMetaObject::Connection>& links)
-{
-    for (const auto& c : std::as_const(links))
-        disconnect(c);
-    links.clear();
 }
 
 void Exercise55::fadeOut(View* v, double seconds)

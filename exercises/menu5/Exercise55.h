@@ -101,7 +101,6 @@ private:
     void fadeOutToHome();
     void quitterEnCoursExo55();
     void stopExo55();
-    void disconnectAll(QList<QMetaObject::Connection>& links);
     void disarmCells();
     void colourCell(View* cellule, const QColor& fond, const QColor& frac, double seconds = 0);
     void fadeOut(View* v, double seconds = 0.3);

@@ -2,6 +2,7 @@
 
 #include "com/Toolkit/Toolkit.h"
 #include "exercises/menu6/Menu6Keypad.h"
+#include "platform/Connections.h"
 #include "shell/Keypads.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Palette.h"
@@ -211,9 +212,7 @@ void Exercise61::armPanel()
 
 void Exercise61::disarmPanel()
 {
-    for (const auto& c : std::as_const(panelLinks_))
-        disconnect(c);
-    panelLinks_.clear();
+    disconnectAll(panelLinks_);
 }
 
 void Exercise61::changeOptions61(View* toggle)
@@ -384,9 +383,7 @@ void Exercise61::armSteppers()
 
 void Exercise61::disarmSteppers()
 {
-    for (const auto& c : std::as_const(stepperLinks_))
-        disconnect(c);
-    stepperLinks_.clear();
+    disconnectAll(stepperLinks_);
 }
 
 // The stepper of a pressed button moves within its limits; the area is cleared for a redraw.

@@ -2,6 +2,7 @@
 
 #include "com/Toolkit/Toolkit.h"
 #include "exercises/menu6/Menu6Keypad.h"
+#include "platform/Connections.h"
 #include "shell/Keypads.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Palette.h"
@@ -202,9 +203,7 @@ void Exercise62::armFields()
 
 void Exercise62::disarmFields()
 {
-    for (const auto& c : std::as_const(fieldLinks_))
-        disconnect(c);
-    fieldLinks_.clear();
+    disconnectAll(fieldLinks_);
 }
 
 void Exercise62::switchChamps62(View* pressed)

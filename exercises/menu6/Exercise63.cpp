@@ -1,6 +1,7 @@
 #include "exercises/menu6/Exercise63.h"
 
 #include "com/Toolkit/Toolkit.h"
+#include "platform/Connections.h"
 #include "shell/ConfigServices.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Palette.h"
@@ -495,9 +496,7 @@ void Exercise63::armPanel()
 
 void Exercise63::disarmPanel()
 {
-    for (const auto& c : std::as_const(controlLinks_))
-        disconnect(c);
-    controlLinks_.clear();
+    disconnectAll(controlLinks_);
 }
 
 void Exercise63::chooseDeno63(int kind)

@@ -2,6 +2,7 @@
 
 #include "com/Toolkit/Toolkit.h"
 #include "exercises/shared/DragTiles.h"
+#include "platform/Connections.h"
 #include "shell/ConfigServices.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Level3Views64.h"
@@ -391,9 +392,7 @@ void Exercise64::armPanel()
 
 void Exercise64::disarmPanel()
 {
-    for (const auto& c : std::as_const(controlLinks_))
-        disconnect(c);
-    controlLinks_.clear();
+    disconnectAll(controlLinks_);
 }
 
 void Exercise64::chooseOptions64(int niveau)
@@ -650,9 +649,7 @@ void Exercise64::suite64niv3()
     // Answered once: the button and the labels stop at the press.
     disconnect(continueLink_);
     tiles_->lock();
-    for (const auto& c : std::as_const(labelLinks_))
-        disconnect(c);
-    labelLinks_.clear();
+    disconnectAll(labelLinks_);
     isDrop_ = true;
     QPointer<View> layer = labels_, button = btApp_;
     if (layer)
@@ -722,9 +719,7 @@ void Exercise64::disarmTiles(int slot)
 void Exercise64::disarmNiv3()
 {
     disconnect(continueLink_);
-    for (const auto& c : std::as_const(labelLinks_))
-        disconnect(c);
-    labelLinks_.clear();
+    disconnectAll(labelLinks_);
     for (int slot = 1; slot <= 4; ++slot)
         disarmTiles(slot);
     if (tiles_)

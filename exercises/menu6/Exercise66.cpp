@@ -2,6 +2,7 @@
 
 #include "com/Toolkit/Toolkit.h"
 #include "exercises/shared/GameFrame.h"
+#include "platform/Connections.h"
 #include "shell/ConfigServices.h"
 #include "shell/CounterServices.h"
 #include "shell/ScenePrincipale.h"
@@ -170,13 +171,6 @@ Exercise66::Exercise66(ScenePrincipale& scene)
 QString Exercise66::nomCase(int column, int row) { return QStringLiteral("case%1_%2").arg(column).arg(row); }
 
 View* Exercise66::confetis() const { return confetis_; }
-
-void Exercise66::disconnectAll(QList<QMetaObject::Connection>& links)
-{
-    for (const auto& c : std::as_const(links))
-        disconnect(c);
-    links.clear();
-}
 
 // ---------------------------------------------------------------------------- level screen
 

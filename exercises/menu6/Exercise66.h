@@ -105,7 +105,6 @@ private:
     void fadeGameViews();
     void removeGameViews();
     void fadeOutGameToHome();
-    void disconnectAll(QList<QMetaObject::Connection>& links);
 
     ex66::Plateau board_{};
     std::array<std::array<int, ex66::cote>, ex66::cote> valeurs_{};

@@ -1,6 +1,7 @@
 #include "exercises/menu6/Exercise67.h"
 
 #include "exercises/shared/DragTiles.h"
+#include "platform/Connections.h"
 #include "shell/ConfigServices.h"
 #include "shell/CounterServices.h"
 #include "shell/ResultCodeWindow.h"
@@ -57,13 +58,6 @@ void setNumber(View* domino, QStringView field, int n)
         t->setText(QString::number(n));
 }
 }  // namespace
-
-void Exercise67::disconnectAll(QList<QMetaObject::Connection>& links)
-{
-    for (const auto& c : std::as_const(links))
-        QObject::disconnect(c);
-    links.clear();
-}
 
 View* Exercise67::slot(int s) const { return piste_ ? piste_->child(QStringLiteral("domino%1").arg(s)) : nullptr; }
 

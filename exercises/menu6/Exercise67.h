@@ -64,7 +64,6 @@ private:
     void quitterEnCoursExo67();
     void stopExo67();
     void fermetureExo();
-    static void disconnectAll(QList<QMetaObject::Connection>& links);
 
     std::array<int, 4> flags_{1, 1, 0, 0};
     bool nombreRelatif = false;

@@ -1,6 +1,7 @@
 #include "exercises/shared/SignChoice.h"
 
 #include "exercises/shared/Decomposition.h"
+#include "platform/Connections.h"
 #include "platform/TextField.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Palette.h"
@@ -108,7 +109,5 @@ bool SignChoice::take(const signchoice::Comparison& q)
 
 void SignChoice::disarm()
 {
-    for (const auto& c : std::as_const(links_))
-        disconnect(c);
-    links_.clear();
+    disconnectAll(links_);
 }

@@ -1,6 +1,7 @@
 #include "exercises/shared/SlidingGame.h"
 
 #include "platform/ClipLayer.h"
+#include "platform/Connections.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Palette.h"
 #include "views/ViewFactory.h"
@@ -122,9 +123,7 @@ void SlidingGame::setLevel(int n)
 // The first press of btGo or btClose takes the panel's every button away: one way out only.
 void SlidingGame::disarmPanel()
 {
-    for (const auto& c : std::as_const(panelLinks_))
-        disconnect(c);
-    panelLinks_.clear();
+    disconnectAll(panelLinks_);
     if (View* panel = scene.menu)
         for (int n = 1; n <= 3; ++n)
             if (View* t = panel->child(QStringLiteral("t%1").arg(n)))
@@ -428,9 +427,7 @@ void SlidingGame::showBilan()
 
 void SlidingGame::disarmEnd()
 {
-    for (const auto& c : std::as_const(endLinks_))
-        disconnect(c);
-    endLinks_.clear();
+    disconnectAll(endLinks_);
 }
 
 // The quit button stays for the next game; a quit in the replay's 0.3 s cancels it.

@@ -1,6 +1,7 @@
 #include "exercises/shared/TableToggleFlow.h"
 
 #include "com/Toolkit/Toolkit.h"
+#include "platform/Connections.h"
 #include "shell/Keypads.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Palette.h"
@@ -153,9 +154,7 @@ void TableToggleFlow::armPanel()
 
 void TableToggleFlow::disarmPanel()
 {
-    for (const auto& c : std::as_const(toggleLinks_))
-        disconnect(c);
-    toggleLinks_.clear();
+    disconnectAll(toggleLinks_);
 }
 
 void TableToggleFlow::checkvalidation()
@@ -274,9 +273,7 @@ void KeypadToggleFlow::startAnswer()
 
 void KeypadToggleFlow::unhookAnswer()
 {
-    for (const auto& c : std::as_const(fieldLinks_))
-        disconnect(c);
-    fieldLinks_.clear();
+    disconnectAll(fieldLinks_);
     disconnect(validateLink_);
 }
 
