@@ -6,7 +6,7 @@
 Backdrop::Backdrop(const QString& name, QGraphicsItem* parent) : Shape(name, parent)
 {
     // Qt's device pixmap has alpha and is blended: this view keeps its own picture.
-    setCacheMode(NoCache);
+    setDeviceCache(false);
 }
 
 void Backdrop::paintContent(QPainter* p)

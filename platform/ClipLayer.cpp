@@ -3,7 +3,7 @@
 ClipLayer::ClipLayer(const QString& name, QGraphicsItem* parent) : View(name, parent)
 {
     // Nothing of its own to draw: no cached picture either.
-    setCacheMode(NoCache);
+    setDeviceCache(false);
     setFlag(ItemClipsChildrenToShape, true);
     setAcceptedMouseButtons(Qt::NoButton);
 }

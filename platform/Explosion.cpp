@@ -128,7 +128,7 @@ void Explosion::add(Sprite s, const QPointF& at, double scale, const Particle& m
     // mark never changes and keeps its cache.
     Picture* pic = motion.stays ? new Picture(sprite(s), QStringLiteral("particule")) : new MovingSprite(sprite(s), QStringLiteral("particule"));
     if (!motion.stays)
-        pic->setCacheMode(QGraphicsItem::NoCache);
+        pic->setDeviceCache(false);
     // Soft gradients drawn no larger than the sprite: plain sampling shows no steps, at a
     // fraction of the cost of smooth sampling.
     pic->setSmooth(false);
@@ -148,7 +148,7 @@ Explosion* Explosion::start(View* host, const QPointF& at, double size, Clock& c
         return nullptr;
     auto* e = new Explosion(host, clock);
     // The host's bounds now change every frame: a cached picture of it would be made anew each time.
-    host->setCacheMode(QGraphicsItem::NoCache);
+    host->setDeviceCache(false);
     const double unit = size / spriteSize;
     auto rnd = [&random](double a, double b) { return a + (b - a) * random.next(); };
     e->add(Sprite::Burn, at, 0.6 * unit, Particle{{}, {}, 0, 0, 0, true}, 1);

@@ -885,9 +885,15 @@ void View::applyCacheMode()
     // A plain holder draws nothing of its own: a device pixmap of it, as large as its children
     // when it takes their presses, would be a transparent blit at every frame.
     const bool plain = typeid(*this) == typeid(View);
-    const CacheMode mode = layer_ || inLayer_ || plain ? NoCache : DeviceCoordinateCache;
+    const CacheMode mode = layer_ || inLayer_ || plain || !deviceCache_ ? NoCache : DeviceCoordinateCache;
     if (cacheMode() != mode)
         setCacheMode(mode);
+}
+
+void View::setDeviceCache(bool on)
+{
+    deviceCache_ = on;
+    applyCacheMode();
 }
 
 void View::layerStale(const View* from)

@@ -129,6 +129,10 @@ public:
     // (a grid of cells) then cost one blit a frame.
     void setStillLayer(bool on);
 
+    // Off: the view draws itself at every paint instead of from a device pixmap, for drawings
+    // that change at every frame or that keep pictures of their own.
+    void setDeviceCache(bool on);
+
     // --- Input --------------------------------------------------------------------------
     void setHandCursor(bool on);
     bool handCursor() const { return hand_; }
@@ -251,6 +255,7 @@ private:
     bool shadowDirty_ = true;
     mutable QRectF boundsCache_;
     mutable bool boundsDirty_ = true;
+    bool deviceCache_ = true;
     bool layer_ = false;    // turned: draws its subtree from layerCache_
     bool inLayer_ = false;  // a turned ancestor draws this view
     QImage layerCache_;

@@ -21,7 +21,7 @@ constexpr double columns[4] = {-323, -108, 108, 323};
 // blitted at every frame.
 class Extent : public View {
 public:
-    explicit Extent(const QRectF& r) : View(QStringLiteral("cadre")), r_(r) { setCacheMode(NoCache); }
+    explicit Extent(const QRectF& r) : View(QStringLiteral("cadre")), r_(r) { setDeviceCache(false); }
 
 protected:
     QRectF contentRect() const override { return r_; }

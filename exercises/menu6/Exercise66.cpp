@@ -121,7 +121,7 @@ public:
         : View(QStringLiteral("confetis")), dots_(dots), rect_(QPointF(0, 0), stage)
     {
         setMouseEnabled(false);
-        setCacheMode(NoCache);  // redrawn every frame: a full-stage cache would cost more than it saves
+        setDeviceCache(false);  // redrawn every frame: a full-stage cache would cost more than it saves
     }
 
 protected:

@@ -169,7 +169,7 @@ void SlidingGame::loadGame()
         g->child(QStringLiteral("etiquette%1").arg(i + 1))->gotoState(states[size_t(i)]);
     // A flat full-stage fill costs less drawn than blended from a picture, and the red tint
     // would draw that picture again at every frame.
-    scene.shapeMenu->setCacheMode(QGraphicsItem::NoCache);
+    scene.shapeMenu->setDeviceCache(false);
     scene.stage.add(g);
     game_ = g;
     visage_ = g->child(u"bureau.visage");
