@@ -62,7 +62,9 @@ void BM_FrameOfFireworksPeak(benchmark::State& state)
 // One second of frames: the dots stay near their peak.
 BENCHMARK(BM_FrameOfFireworksPeak)->ArgName("dots")->Arg(0)->Arg(1)->Iterations(60)->Unit(benchmark::kMillisecond);
 
-// Every domino laid on a slot, then all of them sent home again and again.
+// Every domino laid on its slot, then all of them sent home: each measured frame is one of a
+// whole slide home (turning, shrinking and moving), after which they are laid on their slots
+// again, unmeasured. Without moving: the same screen with the dominoes lying on their slots.
 void BM_FrameOf18DominoesGoingHome(benchmark::State& state)
 {
     Driver d({QSize(1920, 1080), 12, QStringLiteral("Linux")});
@@ -72,22 +74,42 @@ void BM_FrameOf18DominoesGoingHome(benchmark::State& state)
         state.SkipWithError("the domino chain did not start");
         return;
     }
+    struct Laid {
+        View* domino;
+        QPointF at;
+        double turn, scale;
+    };
+    std::vector<Laid> laid;
     for (View* dom : ex->dominoArray()) {
         const QPointF to = ex->slot(dom->property("num").toInt() + 1)->scenePos();
         d.pointerPress(dom->scenePos());
         d.pointerMove(to);
         d.pointerRelease(to);
         d.advance(700);
+        laid.push_back({dom, dom->pos(), dom->rotationDeg(), dom->scaleX()});
     }
+    auto layOnSlots = [&] {
+        for (const Laid& l : laid) {
+            d.scene.tweens().killTweensOf(l.domino);
+            l.domino->setPos(l.at);
+            l.domino->setRotationDeg(l.turn);
+            l.domino->setScaleXY(l.scale);
+        }
+    };
     QCoreApplication::processEvents();
+    constexpr int slideFrames = 60;  // the slide home lasts one second
     int frame = 0;
     for (auto _ : state) {
-        if (state.range(0) && frame++ % 30 == 0)  // half a second into each 1 s slide home, sent again
+        if (state.range(0) && frame++ % slideFrames == 0) {
+            state.PauseTiming();
+            layOnSlots();
             d.click(QStringLiteral("bandeau.btReplace"));
+            state.ResumeTiming();
+        }
         d.platform->clock.advance(Clock::frameMs);
         d.view.viewport()->repaint();
     }
 }
-BENCHMARK(BM_FrameOf18DominoesGoingHome)->ArgName("moving")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOf18DominoesGoingHome)->ArgName("moving")->Arg(0)->Arg(1)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 }  // namespace

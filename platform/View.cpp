@@ -5,12 +5,16 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QMetaMethod>
 #include <QPainter>
+#include <QSemaphore>
 #include <QStyleOptionGraphicsItem>
+#include <QThreadPool>
 #include <QTouchEvent>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <typeinfo>
+#include <unordered_set>
 
 namespace {
 
@@ -58,6 +62,23 @@ bool samePlacement(const QTransform& a, const QTransform& b)
 {
     auto near = [](double x, double y) { return std::abs(x - y) < 1e-6; };
     return near(a.m11(), b.m11()) && near(a.m22(), b.m22()) && near(a.dx(), b.dx()) && near(a.dy(), b.dy());
+}
+
+// The views that draw their subtree themselves (turned, or one picture alone), for the work a
+// frame can do for them beforehand.
+std::unordered_set<View*>& layerViews()
+{
+    static std::unordered_set<View*> views;
+    return views;
+}
+
+// Two placements on the device that draw the same pixels: the stage's and the painter's ways
+// of composing them differ in the last bits.
+bool sameTransform(const QTransform& a, const QTransform& b)
+{
+    auto near = [](double x, double y) { return std::abs(x - y) < 1e-7; };
+    return near(a.m11(), b.m11()) && near(a.m12(), b.m12()) && near(a.m21(), b.m21()) && near(a.m22(), b.m22()) &&
+           near(a.dx(), b.dx()) && near(a.dy(), b.dy()) && a.isAffine() && b.isAffine();
 }
 
 }  // namespace
@@ -135,7 +156,7 @@ struct View::Coverage {
     std::vector<std::pair<int, uchar>> partial;  // a pixel and how much of it is covered
 };
 
-View::~View() = default;
+View::~View() { layerViews().erase(this); }
 
 // ---------------------------------------------------------------------------------------- tree
 
@@ -859,6 +880,10 @@ void View::applyLayering(bool insideLayer)
     if (layer != layer_) {
         prepareGeometryChange();
         layer_ = layer;
+        if (layer)
+            layerViews().insert(this);
+        else
+            layerViews().erase(this);
         layerDirty_ = layerRectDirty_ = true;
         staleParts_.clear();
         if (!layer)
@@ -885,7 +910,8 @@ void View::applyCacheMode()
     // A plain holder draws nothing of its own: a device pixmap of it, as large as its children
     // when it takes their presses, would be a transparent blit at every frame.
     const bool plain = typeid(*this) == typeid(View);
-    const CacheMode mode = layer_ || inLayer_ || plain || !deviceCache_ ? NoCache : DeviceCoordinateCache;
+    const CacheMode mode =
+        layer_ || inLayer_ || plain || fillsCheaperThanBlit() || !deviceCache_ ? NoCache : DeviceCoordinateCache;
     if (cacheMode() != mode)
         setCacheMode(mode);
 }
@@ -993,34 +1019,105 @@ void View::paintLonePicture(QPainter* p, const Picture& pic, double alpha)
     const QTransform t = pic.itemTransform(this) * p->worldTransform();
     const QRect device = t.mapRect(source).toAlignedRect();
     const QTransform at = t * QTransform::fromTranslate(-device.left(), -device.top());
-    const bool still = at == layerAt_ && img.cacheKey() == layerSource_;
+    const bool still = sameTransform(at, layerAt_) && img.cacheKey() == layerSource_;
     layerAt_ = at;
     layerSource_ = img.cacheKey();
-    if (!still) {
-        loneCopy_ = QImage();
-        p->save();
-        p->setWorldTransform(t);
-        p->setOpacity(p->opacity() * alpha);
-        drawTransformed(p, source, img, pic.smooth(), layerFaded_);
-        p->restore();
-        return;
-    }
-    // Lying still since the last frame: the picture as the device shows it, drawn as Qt draws a
-    // device pixmap, then a blit while neither the picture nor its place within a pixel changes.
-    if (loneCopy_.isNull()) {
-        loneCopy_ = QImage(device.size(), QImage::Format_ARGB32_Premultiplied);
-        loneCopy_.fill(Qt::transparent);
-        QPainter ip(&loneCopy_);
-        ip.setRenderHints(p->renderHints());
-        ip.setRenderHint(QPainter::SmoothPixmapTransform, pic.smooth());
-        ip.setTransform(at);
-        ip.drawImage(source, img);
+    const bool smoothEdges = p->testRenderHint(QPainter::Antialiasing);
+    if (!loneCopyShows(at, img) || (still && smoothEdges && !loneSmoothEdges_)) {
+        if (!still) {
+            // Moved and not made beforehand: one resampling, straight onto the device.
+            p->save();
+            p->setWorldTransform(t);
+            p->setOpacity(p->opacity() * alpha);
+            drawTransformed(p, source, img, pic.smooth(), layerFaded_);
+            p->restore();
+            return;
+        }
+        // Lying still since the last frame: drawn as Qt draws a device pixmap, then a blit while
+        // neither the picture nor its place within a pixel changes.
+        makeLoneCopy(pic, at, device.size(), smoothEdges);
     }
     p->save();
     p->resetTransform();
     p->setOpacity(p->opacity() * alpha);
     p->drawImage(device.topLeft(), loneCopy_);
     p->restore();
+}
+
+bool View::loneCopyShows(const QTransform& at, const QImage& source) const
+{
+    return !loneCopy_.isNull() && loneSource_ == source.cacheKey() && sameTransform(at, loneAt_);
+}
+
+void View::makeLoneCopy(const Picture& pic, const QTransform& at, QSize size, bool smoothEdges)
+{
+    if (loneCopy_.size() != size)
+        loneCopy_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    loneCopy_.fill(Qt::transparent);
+    const QImage& img = pic.image();
+    const QRectF source(QPointF(0, 0), img.size());
+    {
+        QPainter ip(&loneCopy_);
+        ip.setTransform(at);
+        if (smoothEdges) {
+            ip.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, true);
+            ip.setRenderHint(QPainter::SmoothPixmapTransform, pic.smooth());
+            ip.drawImage(source, img);
+        } else {
+            // In bands, as straight onto the device: no helper thread of Qt's is woken.
+            FadedCopy unfaded;
+            drawTransformed(&ip, source, img, pic.smooth(), unfaded);
+        }
+    }
+    loneAt_ = at;
+    loneSource_ = img.cacheKey();
+    loneSmoothEdges_ = smoothEdges;
+}
+
+void View::prepareLonePictures(const QGraphicsScene* scene, const QTransform& view, const QRect& device)
+{
+    struct Job {
+        View* view;
+        const Picture* picture;
+        QTransform at;
+        QSize size;
+    };
+    std::vector<Job> jobs;
+    for (View* v : layerViews()) {
+        if (v->scene() != scene || !v->isVisible() || v->effectiveOpacity() <= 0)
+            continue;
+        double alpha = 1;
+        const Picture* pic = v->lonePicture(alpha);
+        if (!pic || pic->image().isNull())
+            continue;
+        const QImage& img = pic->image();
+        const QTransform t = pic->sceneTransform() * view;
+        const QRect shown = t.mapRect(QRectF(QPointF(0, 0), img.size())).toAlignedRect();
+        if (!shown.intersects(device))
+            continue;
+        const QTransform at = t * QTransform::fromTranslate(-shown.left(), -shown.top());
+        if (!v->loneCopyShows(at, img))
+            jobs.push_back({v, pic, at, shown.size()});
+    }
+    // One alone is drawn straight onto the device, as it would be without this.
+    if (jobs.size() < 2)
+        return;
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].view->makeLoneCopy(*jobs[i].picture, jobs[i].at, jobs[i].size, false);
+    };
+    // Only helpers free at once: the frame never waits for a thread busy elsewhere.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QSemaphore done;
+    int helpers = 0;
+    while (helpers + 1 < int(jobs.size()) && pool->tryStart([&] {
+        work();
+        done.release();
+    }))
+        ++helpers;
+    work();
+    done.acquire(helpers);
 }
 
 bool View::paintStillLayer(QPainter* p)
@@ -1214,6 +1311,7 @@ void Shape::clear()
     parts_.clear();
     rectDirty_ = true;
     contentChanged();
+    applyCacheMode();
 }
 
 Shape& Shape::addPath(const QPainterPath& path, const QColor& fill, const QColor& stroke, double strokeWidth, double alpha)
@@ -1221,6 +1319,7 @@ Shape& Shape::addPath(const QPainterPath& path, const QColor& fill, const QColor
     parts_.push_back(Part{path, fill, stroke, strokeWidth, alpha});
     rectDirty_ = true;
     contentChanged();
+    applyCacheMode();
     return *this;
 }
 
@@ -1283,6 +1382,10 @@ QRectF Shape::contentRect() const
     return rect_;
 }
 
+QRectF Shape::plainRect() const { return parts_.size() == 1 ? opaqueRect() : QRectF(); }
+
+bool Shape::fillsCheaperThanBlit() const { return !plainRect().isEmpty(); }
+
 QRectF Shape::opaqueRect() const
 {
     // The first part drawn, when it is a plain rectangle of opaque paint.
@@ -1309,6 +1412,10 @@ QRectF Shape::opaqueRect() const
 void Shape::paintContent(QPainter* p)
 {
     p->setRenderHint(QPainter::Antialiasing);
+    if (const QRectF r = plainRect(); !r.isEmpty()) {
+        p->fillRect(r, tinted(parts_.front().fill));
+        return;
+    }
     for (const Part& part : parts_) {
         const double old = p->opacity();
         if (part.alpha < 1)

@@ -166,6 +166,11 @@ public:
     // `view` (the window's transform from the stage).
     bool coversOpaquely(const QTransform& view, const QRect& device) const;
 
+    // Before a frame of `scene` drawn through `view`: the views drawn from one picture alone
+    // that moved, turned or grew since they were last drawn, and show within `device`, get
+    // their picture as the device shows it made anew, side by side on the helper threads.
+    static void prepareLonePictures(const QGraphicsScene* scene, const QTransform& view, const QRect& device);
+
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* p, const QStyleOptionGraphicsItem* opt, QWidget* w) override;
@@ -195,6 +200,12 @@ protected:
     // The one opaque colour the own drawing is made of, before tints, if it has only one: a
     // still layer then keeps its coverage and refills it when the tint changes.
     virtual QColor soleColour() const { return {}; }
+    // True when the own drawing is cheaper to paint afresh at each frame than to blit from a
+    // device picture (a plain opaque rectangle: a fill only writes its pixels, a blit reads them
+    // as well).
+    virtual bool fillsCheaperThanBlit() const { return false; }
+    // Keeps a device picture of the own drawing or not, after anything that decides it changed.
+    void applyCacheMode();
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     // The turned view that draws this one (or this one itself) must draw its picture again;
@@ -219,7 +230,6 @@ private:
     // device: a turn is then one blit, where each descendant's device cache would be drawn
     // again at every frame. The descendants draw nothing of their own meanwhile.
     void applyLayering(bool insideLayer);
-    void applyCacheMode();
     void applyUnseen();
     bool needsLayer() const;
     bool oddQuarterTurn() const;  // by 90 or 270 degrees
@@ -230,6 +240,11 @@ private:
     // the views between), or null.
     const Picture* lonePicture(double& opacity) const;
     void paintLonePicture(QPainter* p, const Picture& pic, double alpha);
+    // Draws `pic` into loneCopy_ through `at` (the picture to the copy's pixels), its edges
+    // antialiased or not: the main thread's or a helper's work, touching nothing but this
+    // view's copy.
+    void makeLoneCopy(const Picture& pic, const QTransform& at, QSize size, bool smoothEdges);
+    bool loneCopyShows(const QTransform& at, const QImage& source) const;
     // A still layer drawn untransformed: its picture at whole device pixels, the parts of it that
     // went stale drawn again first; false when it must be drawn some other way.
     bool paintStillLayer(QPainter* p);
@@ -263,7 +278,10 @@ private:
     double layerScale_ = 0;
     QTransform layerLinear_;  // an upright picture's scale and turn on the device
     QPointF layerOrigin_;     // where the view's origin falls in it
-    QImage loneCopy_;     // a lone picture as the device shows it, once it lies still
+    QImage loneCopy_;     // a lone picture as the device shows it through loneAt_
+    QTransform loneAt_;
+    qint64 loneSource_ = 0;
+    bool loneSmoothEdges_ = false;
     QTransform layerAt_;  // the picture's last transform to the device, within a pixel
     qint64 layerSource_ = 0;
     bool layerDirty_ = true;
@@ -318,8 +336,12 @@ protected:
     void paintContent(QPainter* p) override;
     QRectF opaqueRect() const override;
     QColor soleColour() const override;
+    bool fillsCheaperThanBlit() const override;
 
 private:
+    // The one part, a plain opaque rectangle, or none.
+    QRectF plainRect() const;
+
     std::vector<Part> parts_;
     mutable QRectF rect_;
     mutable bool rectDirty_ = true;

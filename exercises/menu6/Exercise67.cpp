@@ -9,6 +9,7 @@
 #include "views/Palette.h"
 #include "views/ViewFactory.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -28,13 +29,13 @@ void tintButton(ScenePrincipale& scene, View* b, const QColor& fond, const QColo
     scene.tweens().to(b->child(u"val"), seconds).tint(val);
 }
 
-// A domino moves as one picture of itself, drawn once at twice its size on a slot: its texts
-// and shapes stay, transparent, for what reads them. A transparent rim softens its edges when it
-// is drawn turned.
+// A domino moves as one picture of itself, drawn once at the device size it has on a slot (a
+// larger one would only cost memory reads at every frame of a slide): its texts and shapes stay,
+// transparent, for what reads them. A transparent rim softens its edges when it is drawn turned.
 void figeDomino(View* domino, double scale)
 {
     const QRectF b = domino->localBounds();
-    const double s = 2 * scale;
+    const double s = scale * qGuiApp->devicePixelRatio();
     constexpr int rim = 2;
     QImage img((b.size() * s).toSize() + QSize(2 * rim, 2 * rim), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);

@@ -1,5 +1,6 @@
 #include "support/Driver.h"
 
+#include <QPainter>
 #include <QTest>
 
 // A turned view draws itself and its descendants from one picture: what shows must follow every
@@ -13,6 +14,12 @@ private slots:
     // Under a scaled quarter turn each child draws from its own upright picture.
     void quarterTurnedChildrenFollowChanges_data();
     void quarterTurnedChildrenFollowChanges();
+    // Views of one picture each that move together have their device pictures made before the
+    // frame, side by side: each frame must show every one where it is now, as it is now.
+    void movingLonePicturesShowAsTheyAreNow_data();
+    void movingLonePicturesShowAsTheyAreNow();
+    // A plain opaque rectangle is filled at each frame instead of blitted from a device picture.
+    void plainRectangleIsFilledAsBefore();
 };
 
 namespace {
@@ -169,6 +176,96 @@ void TestTurnedView::quarterTurnedChildrenFollowChanges()
     mark->setAlpha(1);
     QVERIFY(near(shown(d, mark, {0, 0}), blue));
     QVERIFY(near(shown(d, card, {-80, 0}), red));
+}
+
+namespace {
+
+// The colour on the left half, white on the right: a picture drawn out of place shows.
+QImage halves(QColor c)
+{
+    QImage img(120, 60, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter(&img).fillRect(0, 0, 60, 60, c);
+    return img;
+}
+
+}  // namespace
+
+void TestTurnedView::movingLonePicturesShowAsTheyAreNow_data()
+{
+    QTest::addColumn<double>("turn");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("alpha");
+    QTest::newRow("turned and grown") << 30.0 << 1.3 << 1.0;
+    QTest::newRow("upright and shrunk") << 0.0 << 0.7 << 1.0;
+    QTest::newRow("turned and faded") << 200.0 << 1.0 << 0.5;
+}
+
+void TestTurnedView::movingLonePicturesShowAsTheyAreNow()
+{
+    QFETCH(double, turn);
+    QFETCH(double, scale);
+    QFETCH(double, alpha);
+    Driver d;
+    const QColor backdrop = d.scene.stage.backgroundBrush().color();
+    const QColor colours[] = {red, green, blue, red.darker(), green.darker(), blue.darker()};
+    std::vector<View*> tiles;
+    for (int i = 0; i < 6; ++i) {
+        auto* tile = d.scene.stage.add(new View(QStringLiteral("tile%1").arg(i)));
+        auto* pic = tile->add(new Picture(halves(colours[i]), QStringLiteral("rendu")));
+        pic->setPos(-60, -30);
+        tile->setPos(150 + 140 * i, 200);
+        tile->setAlpha(alpha);
+        tiles.push_back(tile);
+    }
+    for (int frame = 1; frame <= 4; ++frame) {
+        for (int i = 0; i < 6; ++i) {
+            View* tile = tiles[size_t(i)];
+            tile->setPos(150 + 140 * i, 200 + 90 * frame);
+            tile->setRotationDeg(turn * frame / 4);
+            tile->setScaleXY(1 + (scale - 1) * frame / 4);
+        }
+        if (frame == 3)  // a picture drawn anew between two frames shows at once
+            tiles[1]->childAs<Picture>(u"rendu")->setImage(halves(blue));
+        for (int i = 0; i < 6; ++i) {
+            const QColor want = frame >= 3 && i == 1 ? blue : colours[i];
+            const QString where = QStringLiteral("tile %1, frame %2").arg(i).arg(frame);
+            QVERIFY2(near(shown(d, tiles[size_t(i)], {-30, 0}), mix(want, backdrop, alpha)), qPrintable(where));
+            QVERIFY2(near(shown(d, tiles[size_t(i)], {30, 0}), mix(Qt::white, backdrop, alpha)), qPrintable(where));
+            // Nothing is left where it lay on the frame before.
+            const QPointF before = d.view.mapFromScene(QPointF(150 + 140 * i, 200 + 90 * (frame - 1)));
+            QVERIFY(near(d.view.viewport()->grab().toImage().pixelColor(before.toPoint()), backdrop));
+        }
+    }
+    // Lying still: a picture drawn anew shows; a hidden one does not.
+    tiles[0]->childAs<Picture>(u"rendu")->setImage(halves(green));
+    QVERIFY(near(shown(d, tiles[0], {-30, 0}), mix(green, backdrop, alpha)));
+    tiles[2]->setVisible(false);
+    QVERIFY(near(shown(d, tiles[2], {-30, 0}), backdrop));
+    tiles[2]->setVisible(true);
+    QVERIFY(near(shown(d, tiles[2], {-30, 0}), mix(blue, backdrop, alpha)));
+}
+
+void TestTurnedView::plainRectangleIsFilledAsBefore()
+{
+    Driver d;
+    auto* plain = d.scene.stage.add(new Shape(QStringLiteral("plain")));
+    plain->addRect(QRectF(100.5, 100, 200, 100), red);
+    QCOMPARE(plain->cacheMode(), QGraphicsItem::NoCache);
+    const QColor backdrop = d.scene.stage.backgroundBrush().color();
+    QVERIFY(near(shown(d, plain, {200, 150}), red));
+    // Its edge across a pixel is half covered, as a drawn path's is.
+    QVERIFY(near(shown(d, plain, {100, 150}), mix(red, backdrop, 0.5), 8));
+    plain->setTint(green);
+    QVERIFY(near(shown(d, plain, {200, 150}), green));
+    plain->setAlpha(0.5);
+    QVERIFY(near(shown(d, plain, {200, 150}), mix(green, backdrop, 0.5)));
+    // A second part or a see-through paint: a device picture again.
+    plain->addRect(QRectF(120, 120, 20, 20), blue);
+    QCOMPARE(plain->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+    auto* seeThrough = d.scene.stage.add(new Shape(QStringLiteral("seeThrough")));
+    seeThrough->addRect(QRectF(600, 100, 100, 100), QColor(200, 40, 40, 128));
+    QCOMPARE(seeThrough->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
 }
 
 QTEST_MAIN(TestTurnedView)

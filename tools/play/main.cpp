@@ -1,6 +1,7 @@
 // Runs a scenario on an offscreen stage, one action a line, and prints what it reads:
 //   play [--size WxH] [--seed N] [--os NAME] [FILE|-]
-// Actions: click PATH, clickat X Y, tap PATH, press PATH, release PATH, drag PATH X Y, type PATH TEXT,
+// Actions: click PATH, clickat X Y, tap PATH, press PATH, release PATH, drag PATH X Y,
+// dragat X1 Y1 X2 Y2 (from a stage point, for views that are no scene field), type PATH TEXT,
 // advance MS, screen N (leaves home for that screen), shoot FILE.png, print PATH, fields, views. Lines starting with # are comments.
 #include "support/Driver.h"
 
@@ -114,6 +115,19 @@ int main(int argc, char** argv)
             if (!okx || !oky)
                 return fail(lineNo, QStringLiteral("drag takes PATH X Y"));
             ok = d.drag(path, QPointF(x, y));
+        } else if (action == QLatin1String("dragat")) {
+            QList<double> xy;
+            for (const QString& n : arg.split(u' ', Qt::SkipEmptyParts)) {
+                bool okn = false;
+                xy << n.toDouble(&okn);
+                if (!okn)
+                    xy.clear();
+            }
+            if (xy.size() != 4)
+                return fail(lineNo, QStringLiteral("dragat takes X1 Y1 X2 Y2"));
+            d.pointerPress(QPointF(xy[0], xy[1]));
+            d.pointerMove(QPointF(xy[2], xy[3]));
+            d.pointerRelease(QPointF(xy[2], xy[3]));
         } else if (action == QLatin1String("type"))
             ok = d.type(path, arg.section(QLatin1Char(' '), 1));
         else if (action == QLatin1String("advance")) {
