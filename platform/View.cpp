@@ -5,7 +5,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QMetaMethod>
 #include <QPainter>
-#include <QSemaphore>
 #include <QStyleOptionGraphicsItem>
 #include <QThreadPool>
 #include <QTouchEvent>
@@ -13,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <latch>
 #include <typeinfo>
 #include <unordered_set>
 
@@ -1102,22 +1102,27 @@ void View::prepareLonePictures(const QGraphicsScene* scene, const QTransform& vi
     // One alone is drawn straight onto the device, as it would be without this.
     if (jobs.size() < 2)
         return;
-    std::atomic<size_t> next{0};
+    // Each helper takes jobs until none is left; the jobs are seen whole by whoever takes one.
+    std::atomic<size_t> next;
+    next.store(0, std::memory_order_release);
     auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++)
+        for (size_t i = next.fetch_add(1, std::memory_order_acq_rel); i < jobs.size();
+             i = next.fetch_add(1, std::memory_order_acq_rel))
             jobs[i].view->makeLoneCopy(*jobs[i].picture, jobs[i].at, jobs[i].size, false);
     };
     // Only helpers free at once: the frame never waits for a thread busy elsewhere.
     QThreadPool* pool = QThreadPool::globalInstance();
-    QSemaphore done;
+    const int wanted = std::min(int(jobs.size()) - 1, pool->maxThreadCount());
+    std::latch done(wanted);
     int helpers = 0;
-    while (helpers + 1 < int(jobs.size()) && pool->tryStart([&] {
+    while (helpers < wanted && pool->tryStart([&] {
         work();
-        done.release();
+        done.count_down();
     }))
         ++helpers;
+    done.count_down(wanted - helpers);
     work();
-    done.acquire(helpers);
+    done.wait();
 }
 
 bool View::paintStillLayer(QPainter* p)

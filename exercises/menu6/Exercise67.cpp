@@ -223,6 +223,8 @@ void Exercise67::affichePisteDomino()
     const double ws = petit ? 0.9 : 0.98;
     coeff_ = std::min(hs * H / p->naturalHeight(), ws * W / p->naturalWidth());
     p->setScaleXY(coeff_);
+    // Its ring, slots and numbers never change: one picture of them, one blit a frame.
+    p->setStillLayer(true);
     const double bandH = scene.bandeau->height();
     const double cy = petit ? 0.98 * H - p->height() / 2 : (H + bandH) / 2;
     p->setPos(W / 2, cy);
