@@ -329,6 +329,8 @@ void Exercise66::createReversi()
     const double k = std::min(0.9 * (H - bandH) / side, 0.7 * W / side);
     work->setScaleXY(k);
     work->setPos((W - k * side) / 2 + 5 * k, (H + bandH - k * side) / 2 + 5 * k);
+    // One picture of the board; a move draws again only the cells it turned.
+    work->setStillLayer(true);
     scene.stage.add(work);
     scene.activite = work;
 }
