@@ -85,7 +85,6 @@ SlidingGame* peak(Driver& d, bool wrongDrop)
 
 void frames(benchmark::State& state, Driver& d, SlidingGame* g)
 {
-    d.view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QCoreApplication::processEvents();
     // The app has drawn every frame so far: the shadows of what stands are blurred already.
     d.view.viewport()->repaint();

@@ -54,6 +54,7 @@ public:
     }
 
 protected:
+    bool drawsDescendants() const override { return true; }
     void paintContent(QPainter* p) override
     {
         const QTransform base = p->worldTransform();

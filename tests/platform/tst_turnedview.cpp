@@ -1,4 +1,5 @@
 #include "support/Driver.h"
+#include "views/ViewFactory.h"
 
 #include <QPainter>
 #include <QTest>
@@ -18,6 +19,9 @@ private slots:
     // frame, side by side: each frame must show every one where it is now, as it is now.
     void movingLonePicturesShowAsTheyAreNow_data();
     void movingLonePicturesShowAsTheyAreNow();
+    // A view that draws its children in its own drawing (a sliding game's token) is drawn once
+    // by a turned ancestor's picture.
+    void flattenedTokenDrawsOnceWhenTurned();
     // A plain opaque rectangle is filled at each frame instead of blitted from a device picture.
     void plainRectangleIsFilledAsBefore();
 };
@@ -244,6 +248,19 @@ void TestTurnedView::movingLonePicturesShowAsTheyAreNow()
     QVERIFY(near(shown(d, tiles[2], {-30, 0}), backdrop));
     tiles[2]->setVisible(true);
     QVERIFY(near(shown(d, tiles[2], {-30, 0}), mix(blue, backdrop, alpha)));
+}
+
+void TestTurnedView::flattenedTokenDrawsOnceWhenTurned()
+{
+    Driver d;
+    auto* holder = d.scene.stage.add(new Shape(QStringLiteral("holder")));
+    holder->addRect(QRectF(-150, -150, 300, 300), red);
+    View* token = holder->add(makeView(QStringLiteral("NumberJ3")));
+    holder->setPos(500, 380);
+    const QColor opaque = shown(d, token, {-30, -20});
+    token->setAlpha(0.5);
+    holder->setRotationDeg(30);
+    QVERIFY(near(shown(d, token, {-30, -20}), mix(opaque, red, 0.5)));
 }
 
 void TestTurnedView::plainRectangleIsFilledAsBefore()
