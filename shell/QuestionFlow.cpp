@@ -17,12 +17,6 @@ QuestionFlow::~QuestionFlow()
 
 double QuestionFlow::bandHeight() const { return 0.19 * scene.hauteurScene; }
 
-void QuestionFlow::fadeOut(View* v, double seconds)
-{
-    if (v)
-        scene.tweens().to(v, seconds).alpha(0);
-}
-
 // ----------------------------------------------------------------------------- configuration
 
 QuestionFlow::PanelPlace QuestionFlow::panelPlace() const
@@ -84,7 +78,7 @@ void QuestionFlow::disarmConfig()
 void QuestionFlow::quitteConfig()
 {
     disarmConfig();
-    fadeOut(scene.titreExo, 0.3);
+    scene.fadeOut(scene.titreExo, 0.3);
     scene.tweens().to(scene.menu, 0.3).alpha(0).onComplete([this] {
         scene.removeField(scene.titreExo);
         scene.removeField(scene.menu);
@@ -104,7 +98,7 @@ void QuestionFlow::valideConfig()
         return;
     storeOptions();
     disarmConfig();
-    fadeOut(scene.titreExo, 0.5);
+    scene.fadeOut(scene.titreExo, 0.5);
     scene.tweens().to(scene.menu, 0.5).alpha(0).onComplete([this] {
         scene.removeField(scene.menu);
         const double W = scene.largeurScene, band = bandHeight();
@@ -244,10 +238,10 @@ void QuestionFlow::suite()
         }
         return;
     }
-    fadeOut(scene.btQuit, 0.3);
+    scene.fadeOut(scene.btQuit, 0.3);
     for (const auto& v : std::as_const(questionViews_))
-        fadeOut(v, 0.3);
-    fadeOut(scene.activite, 0.3);
+        scene.fadeOut(v, 0.3);
+    scene.fadeOut(scene.activite, 0.3);
     scene.clock().callLater(300, this, [this] {
         teardownActivity();
         clearQuestionViews();
@@ -290,9 +284,9 @@ void QuestionFlow::disarmEnd()
 void QuestionFlow::leaveEnd(bool redo)
 {
     disarmEnd();
-    fadeOut(scene.finExo, 0.3);
-    fadeOut(scene.titreExo, 0.3);
-    fadeOut(scene.shapeMenu, 0.3);
+    scene.fadeOut(scene.finExo, 0.3);
+    scene.fadeOut(scene.titreExo, 0.3);
+    scene.fadeOut(scene.shapeMenu, 0.3);
     scene.tweens().to(scene.infos, 0.3).alpha(0).onComplete([this, redo] {
         scene.removeField(scene.finExo);
         scene.removeField(scene.titreExo);
@@ -339,9 +333,9 @@ void QuestionFlow::stopExo()
     disconnect(quitLink_);
     for (View* v : {scene.activite.data(), scene.infos.data(), static_cast<View*>(scene.titreExo.data()),
                     scene.btQuit.data()})
-        fadeOut(v, 0.3);
+        scene.fadeOut(v, 0.3);
     for (const auto& v : std::as_const(questionViews_))
-        fadeOut(v, 0.3);
+        scene.fadeOut(v, 0.3);
     scene.tweens().to(scene.shapeMenu, 0.3).alpha(0).onComplete([this] {
         // The box may still be sliding away: nothing of the run stays over the home screen.
         scene.removeField(scene.confirmQuit);

@@ -104,7 +104,6 @@ private:
     void disarmEnd();
     void armNext();
     void leaveEnd(bool redo);
-    void fadeOut(View* v, double seconds);
 
     QList<QPointer<View>> questionViews_;
     QList<QMetaObject::Connection> panelLinks_;

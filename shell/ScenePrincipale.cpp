@@ -322,3 +322,9 @@ QVariantMap ScenePrincipale::fields() const
         m.insert(it.key(), it.value()());
     return m;
 }
+
+void ScenePrincipale::fadeOut(View* v, double seconds)
+{
+    if (v)
+        tweens().to(v, seconds).alpha(0);
+}

@@ -156,6 +156,8 @@ public:
     // --- Helpers of every exercise --------------------------------------------------------
     // Removes a view from the stage with everything that runs on it; clears nothing else.
     void remove(View* v) { stage.removeView(v); }
+    // Fades a view out, if there is one; it stays on the stage.
+    void fadeOut(View* v, double seconds = 0.3);
     // Removes the view held in a field, then clears the field.
     template <typename T>
     void removeField(QPointer<T>& field)

@@ -153,12 +153,6 @@ View* Exercise55::cellule(ex55::Case c) const
     return k < arrayF.size() ? arrayF[k].data() : nullptr;
 }
 
-void Exercise55::fadeOut(View* v, double seconds)
-{
-    if (v)
-        scene.tweens().to(v, seconds).alpha(0);
-}
-
 // ---------------------------------------------------------------------------- level screen
 
 void Exercise55::setMenu55()
@@ -405,8 +399,8 @@ void Exercise55::leaveEnd(bool redo)
 {
     disconnectAll(endLinks_);
     disconnect(quitLink_);
-    fadeOut(scene.btQuit);
-    fadeOut(scene.fondTrans);
+    scene.fadeOut(scene.btQuit);
+    scene.fadeOut(scene.fondTrans);
     scene.tweens().to(scene.finExo, 0.3).alpha(0).onComplete([this, redo] {
         scene.removeField(scene.btQuit);
         scene.removeField(scene.fondTrans);
@@ -415,7 +409,7 @@ void Exercise55::leaveEnd(bool redo)
             fadeOutToHome();
             return;
         }
-        fadeOut(scene.bandeau);
+        scene.fadeOut(scene.bandeau);
         scene.tweens().to(scene.shapeMenu, 0.5).tint(backdropPink);
         scene.tweens().to(scene.activite, 0.3).alpha(0).onComplete([this] {
             scene.removeField(scene.activite);
@@ -437,7 +431,7 @@ void Exercise55::afficherMaze()
     disconnectAll(endLinks_);
     disconnect(quitLink_);
     quitLink_ = connect(scene.btQuit, &View::clicked, this, [this] { quitterMaze2(); });
-    fadeOut(scene.fondTrans);
+    scene.fadeOut(scene.fondTrans);
     scene.tweens().to(scene.finExo, 0.3).alpha(0).onComplete([this] { afficheSol(); });
 }
 
@@ -462,18 +456,8 @@ void Exercise55::quitterMaze2()
 // The last step of every way home: what is left of the game fades out, then goes.
 void Exercise55::fadeOutToHome()
 {
-    for (View* v : {scene.activite.data(), scene.bandeau.data(), scene.btQuit.data()})
-        fadeOut(v);
-    scene.tweens().to(scene.shapeMenu, 0.3).alpha(0).onComplete([this] {
-        // The quit box may still be sliding away: nothing of the game stays over the home screen.
-        scene.removeField(scene.confirmQuit);
-        scene.removeField(scene.fondTrans);
-        scene.removeField(scene.activite);
-        scene.removeField(scene.bandeau);
-        scene.removeField(scene.btQuit);
-        scene.removeField(scene.shapeMenu);
-        scene.showScreen(2);
-    });
+    using S = ScenePrincipale;
+    gameframe::fadeOutToHome(scene, {&S::activite, &S::bandeau, &S::btQuit});
 }
 
 // -------------------------------------------------------------------------- quit in play

@@ -103,7 +103,6 @@ private:
     void stopExo55();
     void disarmCells();
     void colourCell(View* cellule, const QColor& fond, const QColor& frac, double seconds = 0);
-    void fadeOut(View* v, double seconds = 0.3);
 
     int largeurLab = 0;
     int hauteurLab = 0;

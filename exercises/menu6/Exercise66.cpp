@@ -156,11 +156,10 @@ QPainterPath carre(int x, int y)
     return p;
 }
 
-void fade(ScenePrincipale& scene, View* v, double seconds = 0.3)
-{
-    if (v)
-        scene.tweens().to(v, seconds).alpha(0);
-}
+using S = ScenePrincipale;
+// What the game puts over the backdrop.
+constexpr std::initializer_list<gameframe::Field> gameFields{&S::btQuit, &S::affichage, &S::activite,
+                                                             &S::bandeau,  &S::finExo,    &S::fondTrans};
 }  // namespace
 
 Exercise66::Exercise66(ScenePrincipale& scene)
@@ -427,7 +426,7 @@ void Exercise66::bilanExo66()
 {
     const double W = scene.largeurScene, H = scene.hauteurScene;
     unhookPlay();
-    fade(scene, scene.btQuit);
+    scene.fadeOut(scene.btQuit);
     scene.addFondTrans()->setAlpha(0.25);
     scene.playSound(QStringLiteral("Win01"));
 
@@ -585,29 +584,16 @@ void Exercise66::stopExo66()
 // What the game put over the backdrop fades out together.
 void Exercise66::fadeGameViews()
 {
-    for (View* v : {scene.btQuit.data(), scene.affichage.data(), scene.activite.data(), scene.bandeau.data(),
-                    scene.finExo.data(), scene.fondTrans.data()})
-        fade(scene, v);
+    for (gameframe::Field f : gameFields)
+        scene.fadeOut(scene.*f);
 }
 
 void Exercise66::removeGameViews()
 {
     // The quit box may still be rising: nothing of the game stays.
     scene.removeField(scene.confirmQuit);
-    scene.removeField(scene.fondTrans);
-    scene.removeField(scene.finExo);
-    scene.removeField(scene.btQuit);
-    scene.removeField(scene.affichage);
-    scene.removeField(scene.activite);
-    scene.removeField(scene.bandeau);
+    for (gameframe::Field f : gameFields)
+        scene.removeField(scene.*f);
 }
 
-void Exercise66::fadeOutGameToHome()
-{
-    fadeGameViews();
-    scene.tweens().to(scene.shapeMenu, 0.3).alpha(0).onComplete([this] {
-        removeGameViews();
-        scene.removeField(scene.shapeMenu);
-        scene.showScreen(2);
-    });
-}
+void Exercise66::fadeOutGameToHome() { gameframe::fadeOutToHome(scene, gameFields); }

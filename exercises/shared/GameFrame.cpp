@@ -4,6 +4,8 @@
 #include "shell/ScenePrincipale.h"
 #include "views/ViewFactory.h"
 
+#include <vector>
+
 namespace gameframe {
 
 View* openLevelScreen(ScenePrincipale& scene, const QString& view, const QColor& shadow, double titleY,
@@ -71,6 +73,20 @@ View* openQuitButton(ScenePrincipale& scene, const View* band)
     scene.stage.add(quit);
     scene.btQuit = quit;
     return quit;
+}
+
+void fadeOutToHome(ScenePrincipale& scene, std::initializer_list<Field> fields)
+{
+    for (Field f : fields)
+        scene.fadeOut(scene.*f);
+    scene.tweens().to(scene.shapeMenu, 0.3).alpha(0).onComplete([&scene, shown = std::vector<Field>(fields)] {
+        scene.removeField(scene.confirmQuit);
+        scene.removeField(scene.fondTrans);
+        for (Field f : shown)
+            scene.removeField(scene.*f);
+        scene.removeField(scene.shapeMenu);
+        scene.showScreen(2);
+    });
 }
 
 }  // namespace gameframe

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 class ScenePrincipale;
 class View;
@@ -26,5 +28,11 @@ View* openBand(ScenePrincipale& scene, const QString& view);
 // A square of 0.8 × the band's height centred on it at the stage's right end; on the widest
 // stages the band's height, under the band, half its width from the edge.
 View* openQuitButton(ScenePrincipale& scene, const View* band);
+
+// The scene's fields a game shows over its backdrop.
+using Field = QPointer<View> ScenePrincipale::*;
+// Leaving a game for the home screen: `fields` fade out with the backdrop in 0.3 s; then they,
+// the quit box (it may still be sliding away), the veil and the backdrop go, and home shows.
+void fadeOutToHome(ScenePrincipale& scene, std::initializer_list<Field> fields);
 
 }  // namespace gameframe
