@@ -68,8 +68,9 @@ bool samePlacement(const QTransform& a, const QTransform& b)
 // frame can do for them beforehand.
 std::unordered_set<View*>& layerViews()
 {
-    static std::unordered_set<View*> views;
-    return views;
+    // Never destroyed: a view may outlive the statics at exit.
+    static auto* views = new std::unordered_set<View*>;
+    return *views;
 }
 
 // Two placements on the device that draw the same pixels: the stage's and the painter's ways
