@@ -38,6 +38,12 @@ void Stage::drawBackground(QPainter* p, const QRectF& rect)
     QGraphicsScene::drawBackground(p, rect);
 }
 
+void Stage::drawForeground(QPainter* p, const QRectF& rect)
+{
+    View::finishLonePictures();
+    QGraphicsScene::drawForeground(p, rect);
+}
+
 void Stage::bringToTop(View* v)
 {
     if (v && v->scene() == this && !v->parentItem())

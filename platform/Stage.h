@@ -45,6 +45,8 @@ protected:
     // The backdrop colour is not filled where a view already covers it with opaque paint: a
     // full-stage fill per frame, painted over at once.
     void drawBackground(QPainter* p, const QRectF& rect) override;
+    // The end of a frame: the pictures made for it on the helper threads are all done.
+    void drawForeground(QPainter* p, const QRectF& rect) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
 

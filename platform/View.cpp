@@ -15,6 +15,7 @@
 #include <latch>
 #include <typeinfo>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -157,7 +158,12 @@ struct View::Coverage {
     std::vector<std::pair<int, uchar>> partial;  // a pixel and how much of it is covered
 };
 
-View::~View() { layerViews().erase(this); }
+View::~View()
+{
+    if (lonePending_)
+        finishLonePictures();  // no helper draws into a view that is gone
+    layerViews().erase(this);
+}
 
 // ---------------------------------------------------------------------------------------- tree
 
@@ -1015,6 +1021,8 @@ const Picture* View::lonePicture(double& opacity) const
 
 void View::paintLonePicture(QPainter* p, const Picture& pic, double alpha)
 {
+    if (lonePending_)
+        finishLonePictures();
     const QImage& img = pic.image();
     const QRectF source(QPointF(0, 0), img.size());
     const QTransform t = pic.itemTransform(this) * p->worldTransform();
@@ -1075,8 +1083,9 @@ void View::makeLoneCopy(const Picture& pic, const QTransform& at, QSize size, bo
     loneSmoothEdges_ = smoothEdges;
 }
 
-void View::prepareLonePictures(const QGraphicsScene* scene, const QTransform& view, const QRect& device)
-{
+// The helpers take jobs until none is left: a job is seen whole by whoever takes it, and the
+// frame's own thread takes what is left when it waits.
+struct View::LoneWork {
     struct Job {
         View* view;
         const Picture* picture;
@@ -1084,6 +1093,27 @@ void View::prepareLonePictures(const QGraphicsScene* scene, const QTransform& vi
         QSize size;
     };
     std::vector<Job> jobs;
+    std::atomic<size_t> next;
+    std::latch done;
+
+    LoneWork(std::vector<Job> list, int helpers) : jobs(std::move(list)), done(helpers)
+    {
+        next.store(0, std::memory_order_release);
+    }
+    void work()
+    {
+        for (size_t i = next.fetch_add(1, std::memory_order_acq_rel); i < jobs.size();
+             i = next.fetch_add(1, std::memory_order_acq_rel))
+            jobs[i].view->makeLoneCopy(*jobs[i].picture, jobs[i].at, jobs[i].size, false);
+    }
+};
+
+View::LoneWork* View::loneWork_ = nullptr;
+
+void View::prepareLonePictures(const QGraphicsScene* scene, const QTransform& view, const QRect& device)
+{
+    finishLonePictures();
+    std::vector<LoneWork::Job> jobs;
     for (View* v : layerViews()) {
         if (v->scene() != scene || !v->isVisible() || v->effectiveOpacity() <= 0)
             continue;
@@ -1103,27 +1133,34 @@ void View::prepareLonePictures(const QGraphicsScene* scene, const QTransform& vi
     // One alone is drawn straight onto the device, as it would be without this.
     if (jobs.size() < 2)
         return;
-    // Each helper takes jobs until none is left; the jobs are seen whole by whoever takes one.
-    std::atomic<size_t> next;
-    next.store(0, std::memory_order_release);
-    auto work = [&] {
-        for (size_t i = next.fetch_add(1, std::memory_order_acq_rel); i < jobs.size();
-             i = next.fetch_add(1, std::memory_order_acq_rel))
-            jobs[i].view->makeLoneCopy(*jobs[i].picture, jobs[i].at, jobs[i].size, false);
-    };
     // Only helpers free at once: the frame never waits for a thread busy elsewhere.
     QThreadPool* pool = QThreadPool::globalInstance();
-    const int wanted = std::min(int(jobs.size()) - 1, pool->maxThreadCount());
-    std::latch done(wanted);
+    const int wanted = std::min(int(jobs.size()), pool->maxThreadCount());
+    auto* w = new LoneWork(std::move(jobs), wanted);
     int helpers = 0;
-    while (helpers < wanted && pool->tryStart([&] {
-        work();
-        done.count_down();
+    while (helpers < wanted && pool->tryStart([w] {
+        w->work();
+        w->done.count_down();
     }))
         ++helpers;
-    done.count_down(wanted - helpers);
-    work();
-    done.wait();
+    w->done.count_down(wanted - helpers);
+    for (const LoneWork::Job& j : w->jobs)
+        j.view->lonePending_ = true;
+    loneWork_ = w;
+    if (helpers == 0)
+        finishLonePictures();  // no one to share with: made now, one after the other
+}
+
+void View::finishLonePictures()
+{
+    LoneWork* w = std::exchange(loneWork_, nullptr);
+    if (!w)
+        return;
+    w->work();
+    w->done.wait();
+    for (const LoneWork::Job& j : w->jobs)
+        j.view->lonePending_ = false;
+    delete w;
 }
 
 bool View::paintStillLayer(QPainter* p)

@@ -168,8 +168,12 @@ public:
 
     // Before a frame of `scene` drawn through `view`: the views drawn from one picture alone
     // that moved, turned or grew since they were last drawn, and show within `device`, get
-    // their picture as the device shows it made anew, side by side on the helper threads.
+    // their picture as the device shows it made anew on the helper threads, while the frame
+    // draws what lies beneath them; the first of them drawn waits for the rest.
     static void prepareLonePictures(const QGraphicsScene* scene, const QTransform& view, const QRect& device);
+    // Waits for the pictures being made for this frame (the end of a frame calls it), taking
+    // those no helper has begun.
+    static void finishLonePictures();
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -245,6 +249,9 @@ private:
     // view's copy.
     void makeLoneCopy(const Picture& pic, const QTransform& at, QSize size, bool smoothEdges);
     bool loneCopyShows(const QTransform& at, const QImage& source) const;
+    struct LoneWork;
+    static LoneWork* loneWork_;  // the pictures being made for the frame being drawn
+    bool lonePending_ = false;   // one of them is this view's
     // A still layer drawn untransformed: its picture at whole device pixels, the parts of it that
     // went stale drawn again first; false when it must be drawn some other way.
     bool paintStillLayer(QPainter* p);
