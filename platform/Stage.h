@@ -42,8 +42,9 @@ public:
     int armedStageClicks() const { return int(stageClicks_.size()); }
 
 protected:
-    // The backdrop colour is not filled where a view already covers it with opaque paint: a
-    // full-stage fill per frame, painted over at once.
+    // The start of a frame: the pictures of the views that moved are set going on the helper
+    // threads; the backdrop colour is not filled where a view already covers it with opaque
+    // paint (a full-stage fill per frame, painted over at once).
     void drawBackground(QPainter* p, const QRectF& rect) override;
     // The end of a frame: the pictures made for it on the helper threads are all done.
     void drawForeground(QPainter* p, const QRectF& rect) override;

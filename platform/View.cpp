@@ -58,12 +58,6 @@ double sceneScale(const QTransform& t) { return std::max(1e-3, std::hypot(t.m11(
 
 // Turned by 90 or 270 degrees on the device, scaled or not.
 bool uprightTurn(const QTransform& t) { return std::abs(t.m11()) < 1e-9 && std::abs(t.m22()) < 1e-9; }
-// Two unturned placements on the device that draw the same pixels.
-bool samePlacement(const QTransform& a, const QTransform& b)
-{
-    auto near = [](double x, double y) { return std::abs(x - y) < 1e-6; };
-    return near(a.m11(), b.m11()) && near(a.m22(), b.m22()) && near(a.dx(), b.dx()) && near(a.dy(), b.dy());
-}
 
 // The views that draw their subtree themselves (turned, or one picture alone), for the work a
 // frame can do for them beforehand.
@@ -78,7 +72,7 @@ std::unordered_set<View*>& layerViews()
 // of composing them differ in the last bits.
 bool sameTransform(const QTransform& a, const QTransform& b)
 {
-    auto near = [](double x, double y) { return std::abs(x - y) < 1e-7; };
+    auto near = [](double x, double y) { return std::abs(x - y) < 1e-6; };
     return near(a.m11(), b.m11()) && near(a.m12(), b.m12()) && near(a.m21(), b.m21()) && near(a.m22(), b.m22()) &&
            near(a.dx(), b.dx()) && near(a.dy(), b.dy()) && a.isAffine() && b.isAffine();
 }
@@ -796,7 +790,7 @@ bool View::paintRecoloured(QPainter* p)
     if (!coverage_)
         coverage_ = std::make_unique<Coverage>();
     Coverage& c = *coverage_;
-    if (c.hints != hints || !samePlacement(c.key, key)) {
+    if (c.hints != hints || !sameTransform(c.key, key)) {
         c = Coverage{key, hints, {}, 0, false, {}, {}};
         return false;
     }
@@ -1069,7 +1063,7 @@ void View::makeLoneCopy(const Picture& pic, const QTransform& at, QSize size, bo
         QPainter ip(&loneCopy_);
         ip.setTransform(at);
         if (smoothEdges) {
-            ip.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, true);
+            ip.setRenderHint(QPainter::Antialiasing);
             ip.setRenderHint(QPainter::SmoothPixmapTransform, pic.smooth());
             ip.drawImage(source, img);
         } else {
@@ -1179,7 +1173,7 @@ bool View::paintStillLayer(QPainter* p)
     if (size.width() > 8192 || size.height() > 8192)
         return false;
     const QTransform toPicture = w * QTransform::fromTranslate(-origin.x(), -origin.y());
-    const bool same = layerScale_ == 0 && layerCache_.size() == size && samePlacement(toPicture, stillDevice_);
+    const bool same = layerScale_ == 0 && layerCache_.size() == size && sameTransform(toPicture, stillDevice_);
     if (layerDirty_ || !same) {
         QImage img(size, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);

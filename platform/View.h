@@ -250,8 +250,6 @@ private:
     void makeLoneCopy(const Picture& pic, const QTransform& at, QSize size, bool smoothEdges);
     bool loneCopyShows(const QTransform& at, const QImage& source) const;
     struct LoneWork;
-    static LoneWork* loneWork_;  // the pictures being made for the frame being drawn
-    bool lonePending_ = false;   // one of them is this view's
     // A still layer drawn untransformed: its picture at whole device pixels, the parts of it that
     // went stale drawn again first; false when it must be drawn some other way.
     bool paintStillLayer(QPainter* p);
@@ -289,6 +287,8 @@ private:
     QTransform loneAt_;
     qint64 loneSource_ = 0;
     bool loneSmoothEdges_ = false;
+    static LoneWork* loneWork_;  // the pictures being made for the frame being drawn
+    bool lonePending_ = false;   // one of them is this view's
     QTransform layerAt_;  // the picture's last transform to the device, within a pixel
     qint64 layerSource_ = 0;
     bool layerDirty_ = true;

@@ -555,8 +555,7 @@ void Exercise67::fermetureExo()
     disconnect(endLink_);
     scene.stop_chrono(scene.bandeau);
     for (View* v : {scene.bandeau.data(), scene.shapeMenu.data(), scene.btQuit.data()})
-        if (v)
-            scene.tweens().to(v, 0.2).alpha(0);
+        scene.fadeOut(v, 0.2);
     if (boutonActif_)
         retireBtVerifier(0.2);
     if (scene.finExo)
