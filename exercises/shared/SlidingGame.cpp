@@ -167,9 +167,6 @@ void SlidingGame::loadGame()
     const std::array<int, 4> states = etiquettes(level());
     for (int i = 0; i < 4; ++i)
         g->child(QStringLiteral("etiquette%1").arg(i + 1))->gotoState(states[size_t(i)]);
-    // A flat full-stage fill costs less drawn than blended from a picture, and the red tint
-    // would draw that picture again at every frame.
-    scene.shapeMenu->setDeviceCache(false);
     scene.stage.add(g);
     game_ = g;
     visage_ = g->child(u"bureau.visage");
