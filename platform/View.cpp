@@ -1021,6 +1021,8 @@ void View::paintLonePicture(QPainter* p, const Picture& pic, double alpha)
     const QRectF source(QPointF(0, 0), img.size());
     const QTransform t = pic.itemTransform(this) * p->worldTransform();
     const QRect device = t.mapRect(source).toAlignedRect();
+    if (device.isEmpty())
+        return;  // shrunk to nothing: no pixel to draw, and no picture to draw it in
     const QTransform at = t * QTransform::fromTranslate(-device.left(), -device.top());
     const bool still = sameTransform(at, layerAt_) && img.cacheKey() == layerSource_;
     layerAt_ = at;
@@ -1118,7 +1120,8 @@ void View::prepareLonePictures(const QGraphicsScene* scene, const QTransform& vi
         const QImage& img = pic->image();
         const QTransform t = pic->sceneTransform() * view;
         const QRect shown = t.mapRect(QRectF(QPointF(0, 0), img.size())).toAlignedRect();
-        if (!shown.intersects(device))
+        // A rectangle of no width still "intersects" one that holds its edge.
+        if (shown.isEmpty() || !shown.intersects(device))
             continue;
         const QTransform at = t * QTransform::fromTranslate(-shown.left(), -shown.top());
         if (!v->loneCopyShows(at, img))

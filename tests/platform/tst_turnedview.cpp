@@ -2,6 +2,7 @@
 #include "views/ViewFactory.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
 // A turned view draws itself and its descendants from one picture: what shows must follow every
@@ -19,6 +20,10 @@ private slots:
     // frame, side by side: each frame must show every one where it is now, as it is now.
     void movingLonePicturesShowAsTheyAreNow_data();
     void movingLonePicturesShowAsTheyAreNow();
+    // Shrunk to nothing (a domino turning away), such a view draws nothing, and no painter
+    // is begun on an empty picture, on the frame's thread or a helper's.
+    void lonePictureShrunkToNothingDrawsNothing_data();
+    void lonePictureShrunkToNothingDrawsNothing();
     // A view that draws its children in its own drawing (a sliding game's token) is drawn once
     // by a turned ancestor's picture.
     void flattenedTokenDrawsOnceWhenTurned();
@@ -248,6 +253,37 @@ void TestTurnedView::movingLonePicturesShowAsTheyAreNow()
     QVERIFY(near(shown(d, tiles[2], {-30, 0}), backdrop));
     tiles[2]->setVisible(true);
     QVERIFY(near(shown(d, tiles[2], {-30, 0}), mix(blue, backdrop, alpha)));
+}
+
+void TestTurnedView::lonePictureShrunkToNothingDrawsNothing_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("one alone: drawn by the frame") << 1;
+    QTest::newRow("several: made beforehand by the helpers") << 3;
+}
+
+void TestTurnedView::lonePictureShrunkToNothingDrawsNothing()
+{
+    QFETCH(int, count);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^QPaint")));
+    Driver d;
+    const QColor backdrop = d.scene.stage.backgroundBrush().color();
+    std::vector<View*> tiles;
+    for (int i = 0; i < count; ++i) {
+        auto* tile = d.scene.stage.add(new View(QStringLiteral("tile%1").arg(i)));
+        tile->add(new Picture(halves(red), QStringLiteral("rendu")))->setPos(-60, -30);
+        // Between two pixel rows: shrunk to a point, it still spans one row on the device.
+        tile->setPos(150 + 140 * i, 200.4);
+        tile->setRotationDeg(30);
+        tiles.push_back(tile);
+    }
+    QVERIFY(near(shown(d, tiles[0], {-30, 0}), red));
+    for (View* tile : tiles)
+        tile->setScaleXY(0);
+    // Moved, then lying still.
+    for (int frame = 1; frame <= 2; ++frame)
+        for (View* tile : tiles)
+            QVERIFY(near(shown(d, tile, {0, 0}), backdrop));
 }
 
 void TestTurnedView::flattenedTokenDrawsOnceWhenTurned()
