@@ -338,7 +338,12 @@ void Driver::advance(double ms)
     settle();
 }
 
-void Driver::settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void Driver::settle()
+{
+    QCoreApplication::processEvents();
+    // Views deleted later while no event loop runs wait for an explicit call.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 QString Driver::text(const QString& path) const
 {

@@ -12,8 +12,9 @@
 #include <optional>
 
 // Plays the application as a pupil would: the real scene on an offscreen view of a chosen size,
-// a fixed seed, a manual clock, presses through real hit testing, and reads of what shows.
-// Touches go through the window: the offscreen screen must hold the whole stage
+// a fixed seed, a manual clock, presses through real hit testing, and reads of what shows. After
+// each step the posted events (paints, queued calls) are delivered, as the application's loop
+// does. Touches go through the window: the offscreen screen must hold the whole stage
 // (tests/support/offscreen-screen.json), and a touch that reaches no window fails its step.
 // Paths start at a scene field: "menu.btValider", "activite.clavier10.t3", "menuApp.bt04".
 class Driver {
@@ -70,7 +71,7 @@ public:
     // Leaves the home screen for a numbered screen, as a menu button does.
     void showScreen(int n);
 
-    // Moves the clock on frame by frame, then lets deleted views go.
+    // Moves the clock on frame by frame, then delivers the posted events and lets deleted views go.
     void advance(double ms);
 
     QString text(const QString& path) const;
@@ -96,7 +97,7 @@ public:
 
 private:
     class TouchWitness;
-    // Lets deleted views go.
+    // What the application's loop does between two steps.
     void settle();
     bool pressAt(View* target, const QString& path, bool doPress, bool doRelease);
     // Whether a press at the target's centre (`at`) reaches it; error() says why not.
