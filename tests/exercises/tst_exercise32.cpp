@@ -1,4 +1,5 @@
 #include "exercises/menu4/Exercise32.h"
+#include "exercises/menu4/SmallDenominators.h"
 #include "support/Driver.h"
 #include "support/Scenario.h"
 #include "support/ToggleRun.h"
@@ -84,7 +85,7 @@ void TestExercise32::drawOverManySeeds()
     std::set<std::int64_t> halves;
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         Random r(seed);
-        const auto chosen = ex32::recupDenos(r, {1, 0, 1, 0, 1});
+        const auto chosen = smalldenominators::recupDenos(r, {1, 0, 1, 0, 1});
         QCOMPARE(std::set<int>(chosen.begin(), chosen.end()), (std::set<int>{2, 4, 10}));
         const auto list = ex32::choixFractions32(r, chosen, 20);
         QCOMPARE(int(list.size()), 20);
@@ -115,7 +116,7 @@ void TestExercise32::settingsText()
     QFETCH(QString, text);
     const std::vector<int> f(flags.begin(), flags.end());
     QStringList labels;
-    for (const auto& t : ex32::denominators())
+    for (const auto& t : smalldenominators::toggles())
         labels << t.label;
     QCOMPARE(tabletoggle::recupDenoString(f, labels), text);
 }

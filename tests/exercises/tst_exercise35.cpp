@@ -1,5 +1,5 @@
-#include "exercises/menu4/Exercise32.h"
 #include "exercises/menu4/Exercise35.h"
+#include "exercises/menu4/SmallDenominators.h"
 #include "support/Driver.h"
 #include "support/Scenario.h"
 #include "support/ToggleRun.h"
@@ -76,7 +76,7 @@ void TestExercise35::drawOverManySeeds()
     std::map<int, int> outcomes;
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         Random r(seed);
-        const auto chosen = ex32::recupDenos(r, {1, 1, 0, 1, 1});
+        const auto chosen = smalldenominators::recupDenos(r, {1, 1, 0, 1, 1});
         const auto list = ex35::choixFractions35(r, chosen, 20);
         QCOMPARE(int(list.size()), 20);
         for (size_t i = 0; i < list.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "com/Toolkit/Toolkit.h"
 #include "exercises/menu3/Exercise72.h"
+#include "exercises/menu3/PowersOfTen.h"
 #include "shell/Keypads.h"
 #include "support/Driver.h"
 #include "support/Scenario.h"
@@ -97,7 +98,7 @@ void TestExercise72::drawOverManySeeds()
     std::set<int> numerators;
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         Random r(seed);
-        const auto chosen = ex72::recupDenos(r, {1, 0, 1, 1});
+        const auto chosen = powersoften::recupDenos(r, {1, 0, 1, 1});
         const auto list = decomposition::choixFractions(r, chosen, 20);
         QCOMPARE(int(list.size()), 20);
         for (size_t i = 0; i < list.size(); ++i) {

@@ -20,20 +20,20 @@ private slots:
     void sumsCentredWithTheirBox();
 };
 
-Q_DECLARE_METATYPE(ex73::Digits)
+Q_DECLARE_METATYPE(placevalue::Digits)
 
 void TestExercise76::terms_data()
 {
-    QTest::addColumn<ex73::Digits>("digits");
+    QTest::addColumn<placevalue::Digits>("digits");
     QTest::addColumn<QList<int>>("flat");  // digit, power, digit, power...
-    QTest::newRow("units first") << ex73::Digits{3, 0, 7, 0, 2} << QList<int>{3, 1, 7, 100, 2, 10000};
-    QTest::newRow("no units") << ex73::Digits{0, 4, 0, 5, 0} << QList<int>{4, 10, 5, 1000};
-    QTest::newRow("tenths") << ex73::Digits{6, 3, 0, 0, 0} << QList<int>{6, 1, 3, 10};
+    QTest::newRow("units first") << placevalue::Digits{3, 0, 7, 0, 2} << QList<int>{3, 1, 7, 100, 2, 10000};
+    QTest::newRow("no units") << placevalue::Digits{0, 4, 0, 5, 0} << QList<int>{4, 10, 5, 1000};
+    QTest::newRow("tenths") << placevalue::Digits{6, 3, 0, 0, 0} << QList<int>{6, 1, 3, 10};
 }
 
 void TestExercise76::terms()
 {
-    QFETCH(ex73::Digits, digits);
+    QFETCH(placevalue::Digits, digits);
     QFETCH(QList<int>, flat);
     QList<int> got;
     for (const auto& t : ex76::terms(digits))
@@ -74,7 +74,7 @@ void TestExercise76::playedWithTenthsOnly()
         QCOMPARE(d.scene.textCible.data(), d.find(kBox[0]));
         QCOMPARE(d.scene.maxChar, 5);
     };
-    auto ref = [&] { return ex73::reference(ex->current()); };
+    auto ref = [&] { return placevalue::reference(ex->current()); };
 
     // 1: refused, then right over 100.
     sumIsShown();
