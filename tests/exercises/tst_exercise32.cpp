@@ -147,22 +147,17 @@ void TestExercise32::played()
 
     // 1: refused, then right with the settings panel still open.
     togglerun::typeDigits(d, expected(q())[0]);
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(1000);
+    togglerun::validate(d, 1000);
     QVERIFY(!d.visible(QStringLiteral("activite.correction")));
     QVERIFY(d.click(QStringLiteral("activite.clavier.tDelete")));
-    togglerun::answer(d, kFields, expected(q()));
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(400);
+    togglerun::answerAndValidate(d, kFields, expected(q()));
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 1);
     d.clickAt(QPointF(30, 790));
 
     // 2: the bounds swapped.
     QStringList swapped = expected(q());
     std::swap(swapped[0], swapped[1]);
-    togglerun::answer(d, kFields, swapped);
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(400);
+    togglerun::answerAndValidate(d, kFields, swapped);
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 2);
     QCOMPARE(d.text(QStringLiteral("activite.correction.msg")), kOrder);
     QCOMPARE(d.find(QStringLiteral("activite.t1"))->tintColor(), Palette::red);
@@ -189,18 +184,12 @@ void TestExercise32::leavingLeavesOnlyHome()
 {
     QFETCH(QString, moment);
     Driver d({QSize(1024, 768), 7, QStringLiteral("Linux")});
-    togglerun::enterMenu4(d, 3);
-    QVERIFY(d.click(QStringLiteral("menu.boxQuestions.q05")));
-    QVERIFY(d.click(QStringLiteral("menu.validation32.btValider")));
-    d.advance(1500);
+    togglerun::startFiveQuestions(d, 3, QStringLiteral("menu.validation32.btValider"));
     auto* ex = static_cast<Exercise32*>(d.scene.exercice());
     if (moment == u"flash") {
-        QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-        d.advance(100);
+        togglerun::validate(d, 100);
     } else if (moment == u"correction") {
-        togglerun::answer(d, kFields, {"1", "5"});
-        QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-        d.advance(100);
+        togglerun::answerAndValidate(d, kFields, {"1", "5"}, 100);
         // The quit button is hidden during the correction: the way out is after it.
         d.advance(300);
         d.clickAt(QPointF(30, 760));
@@ -208,9 +197,7 @@ void TestExercise32::leavingLeavesOnlyHome()
     } else {
         togglerun::answerAll(d, 5, kFields, [&] { return expected(ex->current()); });
         d.advance(700);
-        QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));
-        d.advance(1000);
-        scenario::verifyOnlyHomeLeft(d);
+        togglerun::quitEndPanel(d);
         return;
     }
     togglerun::quitToHome(d);

@@ -163,22 +163,17 @@ void TestExercise73::playedWithThreePlaces()
 
     // 1: refused, then right over 10 000.
     statementMatches();
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(100);
+    togglerun::validate(d, 100);
     QCOMPARE(d.find(QStringLiteral("activite.clavier.tValide.fond"))->tintColor(), Palette::darkRed);
     d.advance(900);
     const std::int64_t k = 10000 / ref().den;
-    togglerun::answer(d, fields, {QString::number(ref().num * k), QStringLiteral("10000")});
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(400);
+    togglerun::answerAndValidate(d, fields, {QString::number(ref().num * k), QStringLiteral("10000")});
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 1);
     d.clickAt(QPointF(30, 790));
 
     // 2: a wrong denominator; the correction shows the digits and the reference.
     statementMatches();
-    togglerun::answer(d, fields, {QString::number(ref().num), QStringLiteral("7")});
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(100);
+    togglerun::answerAndValidate(d, fields, {QString::number(ref().num), QStringLiteral("7")}, 100);
     d.click(QStringLiteral("activite.t2"));
     d.advance(400);
     QCOMPARE(d.text(QStringLiteral("activite.correction.msg")), decimalanswer::notDecimal);

@@ -79,14 +79,11 @@ void TestExercise76::playedWithTenthsOnly()
     // 1: refused, then right over 100.
     sumIsShown();
     togglerun::typeDigits(d, QStringLiteral("6"));
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(100);
+    togglerun::validate(d, 100);
     QCOMPARE(d.find(QStringLiteral("activite.clavier.tValide.fond"))->tintColor(), Palette::darkRed);
     d.advance(900);
     QVERIFY(d.click(QStringLiteral("activite.clavier.tDelete")));
-    togglerun::answer(d, kBox, {QString::number(ref().num * 10), QStringLiteral("100")});
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(400);
+    togglerun::answerAndValidate(d, kBox, {QString::number(ref().num * 10), QStringLiteral("100")});
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 1);
     QPointer<View> firstBox = d.find(QStringLiteral("activite.Rep76"));
     d.clickAt(QPointF(30, 790));
@@ -95,9 +92,7 @@ void TestExercise76::playedWithTenthsOnly()
 
     // 2: wrong; a press on a box field during the correction changes nothing.
     sumIsShown();
-    togglerun::answer(d, kBox, {QString::number(ref().num + 1), QString::number(ref().den)});
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(100);
+    togglerun::answerAndValidate(d, kBox, {QString::number(ref().num + 1), QString::number(ref().den)}, 100);
     d.click(kBox[1]);
     d.advance(400);
     QCOMPARE(d.scene.numQuestion, 2);
@@ -135,9 +130,7 @@ void TestExercise76::sumsCentredWithTheirBox()
         QVERIFY(qAbs((sum.left() + box.right()) / 2 - zone.center().x()) < 1);
         QVERIFY(qAbs(box.height() - 1.15 * sum.height()) < 1);
         QVERIFY(qAbs(sum.center().y() - box.center().y()) < 1);
-        togglerun::answer(d, kBox, {QStringLiteral("1"), QStringLiteral("10")});
-        QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-        d.advance(400);
+        togglerun::answerAndValidate(d, kBox, {QStringLiteral("1"), QStringLiteral("10")});
         if (q < 10)
             d.clickAt(QPointF(20, 760));
     }
