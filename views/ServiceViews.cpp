@@ -213,10 +213,15 @@ View* finExo()
 
 // ------------------------------------------------------------------------- quitting a run
 
+// State 2, over a backdrop of its own red: a white ring round the disc.
 View* btQuit()
 {
-    return Kit::centred(Kit::roundButton(QStringLiteral("BtQuit"), 100, Palette::red,
-                                         [](Shape& s, double d) { Kit::iconCross(s, d, Palette::white); }));
+    const double d = 100, ring = 6;
+    View* b = Kit::roundButton(QStringLiteral("BtQuit"), d, Palette::red,
+                               [](Shape& s, double dd) { Kit::iconCross(s, dd, Palette::white); });
+    b->add(new Shape(QStringLiteral("anneau")), {2})
+        ->addEllipse(QRectF(ring / 2, ring / 2, d - ring, d - ring), QColor(), Palette::white, ring);
+    return Kit::centred(b);
 }
 
 View* confirmQuit()
