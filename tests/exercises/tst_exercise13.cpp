@@ -1,6 +1,7 @@
 #include "exercises/menu2/Exercise13.h"
 #include "shell/HomeScreen.h"
 #include "support/Driver.h"
+#include "support/Scenario.h"
 
 #include <QTest>
 
@@ -207,9 +208,9 @@ void TestExercise13::shuttlesClearOfShip_data()
 {
     QTest::addColumn<QSize>("stage");
     QTest::addColumn<int>("level");
-    for (const QSize& stage : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080), QSize(2340, 1080), QSize(2560, 1080)})
+    for (const auto& [name, stage] : scenario::stages())
         for (int level = 1; level <= 3; ++level)
-            QTest::addRow("%dx%d, level %d", stage.width(), stage.height(), level) << stage << level;
+            QTest::addRow("%s, level %d", qPrintable(name), level) << stage << level;
 }
 
 // Whatever the designs drawn, every shuttle stands clear of the ship, of the dashboard and of

@@ -296,15 +296,7 @@ void TestExercise14::playedFromHomeToEnd()
     verifyOnlyHomeLeft(d);
 }
 
-void TestExercise14::keypadInsideItsCard_data()
-{
-    QTest::addColumn<QSize>("stage");
-    QTest::newRow("4:3") << QSize(1024, 768);
-    QTest::newRow("16:10") << QSize(1280, 800);
-    QTest::newRow("16:9") << QSize(1920, 1080);
-    QTest::newRow("19.5:9") << QSize(2340, 1080);
-    QTest::newRow("21:9") << QSize(2560, 1080);
-}
+void TestExercise14::keypadInsideItsCard_data() { scenario::addStageRows(); }
 
 // The shown keypad stands on the instruction card, and the card on the stage.
 void TestExercise14::keypadInsideItsCard()

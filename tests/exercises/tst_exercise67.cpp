@@ -311,13 +311,7 @@ void TestExercise67::quitDuringPlay()
     QVERIFY(!d.scene.shapeMenu && !d.scene.bandeau);
 }
 
-void TestExercise67::droppedOnTheControlsGoesHome_data()
-{
-    QTest::addColumn<QSize>("stage");
-    QTest::newRow("4:3") << QSize(1024, 768);
-    QTest::newRow("16:9") << QSize(1920, 1080);
-    QTest::newRow("19.5:9") << QSize(2340, 1080);
-}
+void TestExercise67::droppedOnTheControlsGoesHome_data() { scenario::addStageRows(); }
 
 // A domino let go on the quit button or on "Tout replacer" goes back to its home place, and
 // both buttons still answer.
