@@ -409,10 +409,10 @@ void TestExercise31::correctionTextsClear_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("level");
     QTest::addColumn<uint>("seed");
-    for (const QSize s : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080), QSize(2340, 1080)})
+    for (const auto& [name, size] : scenario::stages())
         for (int level = 1; level <= 3; ++level)
             for (uint seed : {7u, 11u, 12u, 23u})
-                QTest::addRow("%dx%d, level %d, seed %u", s.width(), s.height(), level, seed) << s << level << seed;
+                QTest::addRow("%s, level %d, seed %u", qPrintable(name), level, seed) << size << level << seed;
 }
 
 void TestExercise31::correctionTextsClear()
