@@ -33,6 +33,19 @@ QuestionFlow* startQuestions(Driver& d, int menu, int exercise, const QStringLis
     return d.scene.numQuestion == 1 ? qobject_cast<QuestionFlow*>(d.scene.exercice()) : nullptr;
 }
 
+QuestionFlow* startCounted(Driver& d, int menu, int exercise, int screen, int questions)
+{
+    openExercise(d, menu, exercise);
+    if (d.scene.screen() != screen)
+        return nullptr;
+    if (!d.click(QStringLiteral("menu.boxQuestions.q%1").arg(questions, 2, 10, QLatin1Char('0'))))
+        return nullptr;
+    if (!d.click(QStringLiteral("menu.btValider")))
+        return nullptr;
+    d.advance(1200);
+    return qobject_cast<QuestionFlow*>(d.scene.exercice());
+}
+
 QString resultCode(Driver& d, const QString& nom, const QString& prenom)
 {
     if (!d.click(QStringLiteral("finExo.btqrcode")))
@@ -84,6 +97,19 @@ void quitDuringPlay(Driver& d)
     QVERIFY2(d.click(QStringLiteral("confirmQuit.btQuitter")), qPrintable(d.error()));
 }
 
+QPointF centreOf(Driver& d, const QString& path)
+{
+    View* v = d.find(path);
+    return v->mapToScene(v->localBounds().center());
+}
+
+void quitMidSlide(Driver& d, const QString& tile, const QString& zone)
+{
+    QVERIFY(d.drag(tile, centreOf(d, zone)));
+    QVERIFY(d.tweensRunning() > 0);
+    quitDuringPlay(d);
+}
+
 void stopMidDrag(Driver& d, const QString& tile, QuestionFlow& ex, const DragTiles& tiles)
 {
     QVERIFY2(d.grab(tile), qPrintable(d.error()));
@@ -91,6 +117,23 @@ void stopMidDrag(Driver& d, const QString& tile, QuestionFlow& ex, const DragTil
     QVERIFY(tiles.isDrop());
     ex.stopExo();
     d.pointerRelease(QPointF(600, 300));
+}
+
+const QList<QPair<QString, QSize>>& stages()
+{
+    static const QList<QPair<QString, QSize>> list{{QStringLiteral("4:3"), QSize(1024, 768)},
+                                                   {QStringLiteral("16:10"), QSize(1280, 800)},
+                                                   {QStringLiteral("16:9"), QSize(1920, 1080)},
+                                                   {QStringLiteral("19.5:9"), QSize(2340, 1080)},
+                                                   {QStringLiteral("21:9"), QSize(2560, 1080)}};
+    return list;
+}
+
+void addStageRows()
+{
+    QTest::addColumn<QSize>("stage");
+    for (const auto& [name, size] : stages())
+        QTest::newRow(qPrintable(name)) << size;
 }
 
 }  // namespace scenario
