@@ -1,6 +1,7 @@
 #include "com/Geom/Axe.h"
 
 #include "platform/Clock.h"
+#include "platform/Shape.h"
 #include "platform/TextField.h"
 
 #include <QPainterPath>

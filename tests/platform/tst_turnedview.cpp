@@ -1,3 +1,5 @@
+#include "platform/Picture.h"
+#include "platform/Shape.h"
 #include "support/Driver.h"
 #include "views/ViewFactory.h"
 
