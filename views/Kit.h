@@ -90,6 +90,8 @@ View* slider(const QString& name);
 // A toggle: its background `fond` and its label `val`, both drawn white for the owner to tint;
 // a press anywhere on it is a press of the toggle.
 View* toggle(const QString& name, const QString& text, const QSizeF& size);
+// The width a toggle `height` high needs for `text` at its own text size, margins included.
+double toggleWidthFor(const QString& text, double height);
 
 // The red stroke that strikes a factor out, corner to corner over `over`.
 Shape* strike(const QString& name, const QRectF& over);
