@@ -1,6 +1,7 @@
 #include "shell/QuestionFlow.h"
 
 #include "platform/Connections.h"
+#include "platform/Shape.h"
 #include "shell/ConfigServices.h"
 #include "shell/CounterServices.h"
 #include "shell/ResultCodeWindow.h"

@@ -1,6 +1,7 @@
 #include "shell/ScreenTable.h"
 
 #include "exercises/Registry.h"
+#include "platform/Shape.h"
 #include "shell/ConfigServices.h"
 #include "shell/HomeScreen.h"
 #include "shell/ScenePrincipale.h"

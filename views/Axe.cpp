@@ -1,6 +1,7 @@
 #include "views/Axe.h"
 
 #include "platform/Clock.h"
+#include "platform/Shape.h"
 #include "platform/TextField.h"
 
 #include <QPainterPath>

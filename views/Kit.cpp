@@ -1,5 +1,7 @@
 #include "views/Kit.h"
 
+#include "platform/Shape.h"
+
 #include <QFontMetricsF>
 #include <QPainterPathStroker>
 

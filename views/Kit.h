@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Shape.h"
 #include "platform/TextField.h"
 #include "platform/View.h"
 #include "views/Palette.h"

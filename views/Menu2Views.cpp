@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/Shape.h"
 #include "views/Builders.h"
 #include "views/PanelKit.h"
 #include "views/ViewFactory.h"

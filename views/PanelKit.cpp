@@ -1,5 +1,7 @@
 #include "views/PanelKit.h"
 
+#include "platform/Shape.h"
+
 namespace Kit {
 
 View* configPanel(const QSizeF& size, const QString& description, QRectF* content)

@@ -3,6 +3,7 @@
 #include "com/Toolkit/Toolkit.h"
 #include "exercises/menu2/StageFields.h"
 #include "platform/Connections.h"
+#include "platform/Shape.h"
 #include "shell/CounterServices.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Palette.h"

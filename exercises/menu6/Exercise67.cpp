@@ -2,6 +2,8 @@
 
 #include "exercises/shared/DragTiles.h"
 #include "platform/Connections.h"
+#include "platform/Picture.h"
+#include "platform/Shape.h"
 #include "shell/ConfigServices.h"
 #include "shell/CounterServices.h"
 #include "shell/ResultCodeWindow.h"

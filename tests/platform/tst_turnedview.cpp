@@ -1,3 +1,5 @@
+#include "platform/Picture.h"
+#include "platform/Shape.h"
 #include "support/Driver.h"
 #include "views/ViewFactory.h"
 
@@ -20,15 +22,16 @@ private slots:
     // frame, side by side: each frame must show every one where it is now, as it is now.
     void movingLonePicturesShowAsTheyAreNow_data();
     void movingLonePicturesShowAsTheyAreNow();
-    // Shrunk to nothing (a domino turning away), such a view draws nothing, and no painter
-    // is begun on an empty picture, on the frame's thread or a helper's.
-    void lonePictureShrunkToNothingDrawsNothing_data();
-    void lonePictureShrunkToNothingDrawsNothing();
     // A view that draws its children in its own drawing (a sliding game's token) is drawn once
     // by a turned ancestor's picture.
     void flattenedTokenDrawsOnceWhenTurned();
     // A plain opaque rectangle is filled at each frame instead of blitted from a device picture.
     void plainRectangleIsFilledAsBefore();
+    // A view of one picture squeezed to no width on the device (a card half-way through its
+    // turn, a domino shrunk away) draws nothing, frame after frame, and asks for no picture of no
+    // pixels, on the frame's thread or a helper's.
+    void squeezedLonePictureDrawsNothing_data();
+    void squeezedLonePictureDrawsNothing();
 };
 
 namespace {
@@ -255,37 +258,6 @@ void TestTurnedView::movingLonePicturesShowAsTheyAreNow()
     QVERIFY(near(shown(d, tiles[2], {-30, 0}), mix(blue, backdrop, alpha)));
 }
 
-void TestTurnedView::lonePictureShrunkToNothingDrawsNothing_data()
-{
-    QTest::addColumn<int>("count");
-    QTest::newRow("one alone: drawn by the frame") << 1;
-    QTest::newRow("several: made beforehand by the helpers") << 3;
-}
-
-void TestTurnedView::lonePictureShrunkToNothingDrawsNothing()
-{
-    QFETCH(int, count);
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^QPaint")));
-    Driver d;
-    const QColor backdrop = d.scene.stage.backgroundBrush().color();
-    std::vector<View*> tiles;
-    for (int i = 0; i < count; ++i) {
-        auto* tile = d.scene.stage.add(new View(QStringLiteral("tile%1").arg(i)));
-        tile->add(new Picture(halves(red), QStringLiteral("rendu")))->setPos(-60, -30);
-        // Between two pixel rows: shrunk to a point, it still spans one row on the device.
-        tile->setPos(150 + 140 * i, 200.4);
-        tile->setRotationDeg(30);
-        tiles.push_back(tile);
-    }
-    QVERIFY(near(shown(d, tiles[0], {-30, 0}), red));
-    for (View* tile : tiles)
-        tile->setScaleXY(0);
-    // Moved, then lying still.
-    for (int frame = 1; frame <= 2; ++frame)
-        for (View* tile : tiles)
-            QVERIFY(near(shown(d, tile, {0, 0}), backdrop));
-}
-
 void TestTurnedView::flattenedTokenDrawsOnceWhenTurned()
 {
     Driver d;
@@ -319,6 +291,46 @@ void TestTurnedView::plainRectangleIsFilledAsBefore()
     auto* seeThrough = d.scene.stage.add(new Shape(QStringLiteral("seeThrough")));
     seeThrough->addRect(QRectF(600, 100, 100, 100), QColor(200, 40, 40, 128));
     QCOMPARE(seeThrough->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+}
+
+void TestTurnedView::squeezedLonePictureDrawsNothing_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("turn");
+    QTest::addColumn<double>("scaleY");
+    QTest::newRow("one squeezed to no width") << 1 << 300.0 << 0.0 << 1.0;
+    // Between two pixel rows, a point still spans one row on the device.
+    QTest::newRow("one turned and shrunk to a point") << 1 << 300.4 << 30.0 << 0.0;
+    QTest::newRow("several shrunk: made beforehand by the helpers") << 3 << 300.4 << 30.0 << 0.0;
+}
+
+void TestTurnedView::squeezedLonePictureDrawsNothing()
+{
+    QFETCH(int, count);
+    QFETCH(double, y);
+    QFETCH(double, turn);
+    QFETCH(double, scaleY);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QPaint")));
+    Driver d;
+    const QColor backdrop = d.scene.stage.backgroundBrush().color();
+    std::vector<View*> tiles;
+    for (int i = 0; i < count; ++i) {
+        auto* tile = d.scene.stage.add(new View(QStringLiteral("tile%1").arg(i)));
+        tile->add(new Picture(halves(red), QStringLiteral("rendu")))->setPos(-60, -30);
+        tile->setPos(300 + 140 * i, y);
+        tile->setRotationDeg(turn);
+        tiles.push_back(tile);
+    }
+    for (View* tile : tiles)
+        tile->setScaleXY(0, scaleY);
+    for (int frame = 0; frame < 3; ++frame)
+        for (View* tile : tiles)
+            QVERIFY(near(shown(d, tile, {0, 0}), backdrop));
+    for (View* tile : tiles) {
+        tile->setScaleXY(1, 1);
+        QVERIFY(near(shown(d, tile, {-30, 0}), red));
+    }
 }
 
 QTEST_MAIN(TestTurnedView)
