@@ -181,6 +181,8 @@ bool Driver::sendTouch(int id, QEventPoint::State state, const QPointF& at)
     touchSequence_->commit();
     settle();
     if (witness_->seen == seen) {
+        if (state == QEventPoint::Pressed)
+            fingers_.erase(id);  // never came down
         const QPoint global = view.viewport()->mapToGlobal(p);
         const QRect screen = view.screen() ? view.screen()->geometry() : QRect();
         error_ = QStringLiteral("a touch at %1,%2 on the screen reached no window (the screen is %3x%4)")
