@@ -58,7 +58,8 @@ std::optional<HelperCopies::Job> LonePicture::jobFor(const Picture& pic, const Q
     if (img.isNull())
         return std::nullopt;
     const auto [shown, at] = onDevice(img, toDevice);
-    if (!shown.intersects(device) || copy_.shows(at, img.cacheKey()))
+    // A rectangle of no width still "intersects" one that holds its edge.
+    if (shown.isEmpty() || !shown.intersects(device) || copy_.shows(at, img.cacheKey()))
         return std::nullopt;
     return HelperCopies::Job{&copy_, img, pic.smooth(), at, shown.size()};
 }

@@ -78,6 +78,15 @@ QString fault(const Labyrinthe& lab)
                 return QStringLiteral("cells %1 and %2 touch").arg(a).arg(b);
     return {};
 }
+
+// "p3": built by appending, as GCC 12 at -O3 reports a false overlap (-Wrestrict) in
+// "p" + std::to_string(k).
+Valeur label(char prefix, int k)
+{
+    std::string s(1, prefix);
+    s += std::to_string(k);
+    return Valeur(std::move(s));
+}
 }  // namespace
 
 class TestLabyrinthe : public QObject {
@@ -251,13 +260,13 @@ void TestLabyrinthe::setValeursDealsPathAndOthers()
     QVERIFY(pathCells.size() >= 11);
     std::vector<Valeur> equal, others;
     for (int k = 0; k < 10; ++k)
-        equal.emplace_back("p" + std::to_string(k));
+        equal.push_back(label('p', k));
     for (int k = 0; k < 100; ++k)
-        others.emplace_back("o" + std::to_string(k));
+        others.push_back(label('o', k));
     lab->setValeurs(equal, others);
     const auto& grid = lab->getValeurs();
     for (int k = 0; k < 8; ++k)
-        QVERIFY(grid[size_t(pathCells[size_t(k)][0])][size_t(pathCells[size_t(k)][1])] == Valeur("p" + std::to_string(k)));
+        QVERIFY(grid[size_t(pathCells[size_t(k)][0])][size_t(pathCells[size_t(k)][1])] == label('p', k));
     // The ninth path cell takes item 0 of the shuffled list.
     QVERIFY(grid[size_t(pathCells[8][0])][size_t(pathCells[8][1])] == equal[0]);
     // The others, in row order, from their own list.
@@ -265,7 +274,7 @@ void TestLabyrinthe::setValeursDealsPathAndOthers()
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 8; ++j)
             if (std::find(pathCells.begin(), pathCells.end(), Case{i, j}) == pathCells.end())
-                QVERIFY(grid[size_t(i)][size_t(j)] == Valeur("o" + std::to_string(k++)));
+                QVERIFY(grid[size_t(i)][size_t(j)] == label('o', k++));
 }
 
 void TestLabyrinthe::setValeursWithEmptyListLeavesGrid()

@@ -323,12 +323,21 @@ void TestExercise12::duelByMouse()
     verifyOnlyHome(d);
 }
 
-void TestExercise12::duelByTouch_data() { duelByMouse_data(); }
+void TestExercise12::duelByTouch_data()
+{
+    QTest::addColumn<QString>("os");
+    QTest::addColumn<QSize>("stage");
+    QTest::newRow("Linux, 16:10") << QStringLiteral("Linux") << QSize(1280, 800);
+    QTest::newRow("Windows, 16:10") << QStringLiteral("Windows 11") << QSize(1280, 800);
+    // Player 2's cards lie far beyond the offscreen platform's own 800x600 screen.
+    QTest::newRow("Linux, 16:9") << QStringLiteral("Linux") << QSize(1920, 1080);
+}
 
 void TestExercise12::duelByTouch()
 {
     QFETCH(QString, os);
-    Driver d({QSize(1280, 800), 8, os});
+    QFETCH(QSize, stage);
+    Driver d({stage, 8, os});
     d.shootIfAsked(QStringLiteral("12-touch-start"));
     enter(d);
     d.advance(5520);

@@ -20,6 +20,8 @@ private slots:
     void tintComposesWithAncestors();
     void autoSizedTextFollowsItsText();
     void listenedViewsTakePresses();
+    void tapsReachTheWholeStage_data();
+    void tapsReachTheWholeStage();
     void stageClickIgnoresThePressThatArmedIt();
 };
 
@@ -269,6 +271,33 @@ void TestPlatform::listenedViewsTakePresses()
     d.scene.addFondTrans();
     QVERIFY(!d.click(QStringLiteral("b")));
     QCOMPARE(clicks, 2);
+}
+
+void TestPlatform::tapsReachTheWholeStage_data()
+{
+    QTest::addColumn<QSize>("stage");
+    QTest::addColumn<bool>("reached");
+    QTest::newRow("4:3") << QSize(1024, 768) << true;
+    QTest::newRow("21:9") << QSize(2560, 1080) << true;
+    QTest::newRow("4:3, large") << QSize(2048, 1536) << true;
+    // Larger than the tests' offscreen screen (3840x2160): the touch lands on no window.
+    QTest::newRow("beyond the screen") << QSize(4000, 2200) << false;
+}
+
+void TestPlatform::tapsReachTheWholeStage()
+{
+    QFETCH(QSize, stage);
+    QFETCH(bool, reached);
+    Driver d({stage, 1, QStringLiteral("Linux")});
+    auto* b = d.scene.stage.add(new Shape(QStringLiteral("b")));
+    b->addRect(QRectF(stage.width() - 100, stage.height() - 100, 80, 80), Qt::blue);
+    d.scene.registerViewField(QStringLiteral("b"), [b] { return b; });
+    int clicks = 0;
+    QObject::connect(b, &View::clicked, [&] { ++clicks; });
+    QCOMPARE(d.tap(QStringLiteral("b")), reached);
+    QCOMPARE(clicks, reached ? 1 : 0);
+    if (!reached)
+        QVERIFY2(d.error().contains(QLatin1String("reached no window")), qPrintable(d.error()));
 }
 
 void TestPlatform::stageClickIgnoresThePressThatArmedIt()

@@ -28,7 +28,9 @@ private slots:
     // A plain opaque rectangle is filled at each frame instead of blitted from a device picture.
     void plainRectangleIsFilledAsBefore();
     // A view of one picture squeezed to no width on the device (a card half-way through its
-    // turn) draws nothing, frame after frame, and asks for no picture of no pixels.
+    // turn, a domino shrunk away) draws nothing, frame after frame, and asks for no picture of no
+    // pixels, on the frame's thread or a helper's.
+    void squeezedLonePictureDrawsNothing_data();
     void squeezedLonePictureDrawsNothing();
 };
 
@@ -291,19 +293,44 @@ void TestTurnedView::plainRectangleIsFilledAsBefore()
     QCOMPARE(seeThrough->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
 }
 
+void TestTurnedView::squeezedLonePictureDrawsNothing_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("turn");
+    QTest::addColumn<double>("scaleY");
+    QTest::newRow("one squeezed to no width") << 1 << 300.0 << 0.0 << 1.0;
+    // Between two pixel rows, a point still spans one row on the device.
+    QTest::newRow("one turned and shrunk to a point") << 1 << 300.4 << 30.0 << 0.0;
+    QTest::newRow("several shrunk: made beforehand by the helpers") << 3 << 300.4 << 30.0 << 0.0;
+}
+
 void TestTurnedView::squeezedLonePictureDrawsNothing()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("QPainter")));
+    QFETCH(int, count);
+    QFETCH(double, y);
+    QFETCH(double, turn);
+    QFETCH(double, scaleY);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QPaint")));
     Driver d;
     const QColor backdrop = d.scene.stage.backgroundBrush().color();
-    auto* tile = d.scene.stage.add(new View(QStringLiteral("tile")));
-    tile->add(new Picture(halves(red), QStringLiteral("rendu")))->setPos(-60, -30);
-    tile->setPos(300, 300);
-    tile->setScaleXY(0, 1);
+    std::vector<View*> tiles;
+    for (int i = 0; i < count; ++i) {
+        auto* tile = d.scene.stage.add(new View(QStringLiteral("tile%1").arg(i)));
+        tile->add(new Picture(halves(red), QStringLiteral("rendu")))->setPos(-60, -30);
+        tile->setPos(300 + 140 * i, y);
+        tile->setRotationDeg(turn);
+        tiles.push_back(tile);
+    }
+    for (View* tile : tiles)
+        tile->setScaleXY(0, scaleY);
     for (int frame = 0; frame < 3; ++frame)
-        QVERIFY(near(shown(d, tile, {0, 0}), backdrop));
-    tile->setScaleXY(1, 1);
-    QVERIFY(near(shown(d, tile, {-30, 0}), red));
+        for (View* tile : tiles)
+            QVERIFY(near(shown(d, tile, {0, 0}), backdrop));
+    for (View* tile : tiles) {
+        tile->setScaleXY(1, 1);
+        QVERIFY(near(shown(d, tile, {-30, 0}), red));
+    }
 }
 
 QTEST_MAIN(TestTurnedView)

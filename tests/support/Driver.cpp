@@ -6,7 +6,29 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
+
+// Counts the touch events that reach the window: the window system drops a touch point that
+// lies on no window (beyond the screen) without a word.
+class Driver::TouchWitness : public QObject {
+public:
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel: ++seen; break;
+        default: break;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+};
 
 Driver::Driver() : Driver(Options{}) {}
 
@@ -14,7 +36,8 @@ Driver::Driver(Options o)
     : device(o.os),
       platform(std::make_unique<Platform>(device, o.seed, false)),
       scenePtr(std::make_unique<ScenePrincipale>(*platform, QSizeF(o.stage))),
-      scene(*scenePtr)
+      scene(*scenePtr),
+      witness_(std::make_unique<TouchWitness>())
 {
     view.setScene(&scene.stage);
     view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -24,10 +47,12 @@ Driver::Driver(Options o)
     view.show();
     // Keys reach the stage only through the active window.
     QApplication::setActiveWindow(&view);
+    view.windowHandle()->installEventFilter(witness_.get());
 }
 
 Driver::~Driver()
 {
+    view.windowHandle()->removeEventFilter(witness_.get());
     view.setScene(nullptr);
     scenePtr.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -83,18 +108,14 @@ bool Driver::pressAt(View* target, const QString& path, bool doPress, bool doRel
         error_ = QStringLiteral("'%1' is not on the stage").arg(path);
         return false;
     }
-    const QPointF at = centreOf(target);
-    View* hit = hitAt(at);
-    bool reached = hit && (hit == target || target->isAncestorOf(hit) || hit->isAncestorOf(target));
-    if (!reached)
-        error_ = hit ? QStringLiteral("'%1' is covered by '%2'").arg(path, hit->name())
-                     : QStringLiteral("'%1' does not take presses").arg(path);
+    QPointF at;
+    const bool reached = reaches(target, path, at);
     const QPoint p = viewportPoint(at);
     if (doPress)
         QTest::mousePress(view.viewport(), Qt::LeftButton, {}, p);
     if (doRelease)
         QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, p);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     return reached;
 }
 
@@ -107,8 +128,19 @@ bool Driver::clickAt(const QPointF& scenePoint)
     const QPoint p = viewportPoint(scenePoint);
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, p);
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, p);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     return true;
+}
+
+bool Driver::reaches(View* target, const QString& path, QPointF& at)
+{
+    at = centreOf(target);
+    View* hit = hitAt(at);
+    const bool reached = hit && (hit == target || target->isAncestorOf(hit) || hit->isAncestorOf(target));
+    if (!reached)
+        error_ = hit ? QStringLiteral("'%1' is covered by '%2'").arg(path, hit->name())
+                     : QStringLiteral("'%1' does not take presses").arg(path);
+    return reached;
 }
 
 bool Driver::tap(const QString& path)
@@ -116,38 +148,51 @@ bool Driver::tap(const QString& path)
     View* target = find(path);
     if (!target)
         return false;
-    if (!touch_)
-        touch_ = QTest::createTouchDevice();
-    const QPointF at = centreOf(target);
-    View* hit = hitAt(at);
-    const bool reached = hit && (hit == target || target->isAncestorOf(hit) || hit->isAncestorOf(target));
-    if (!reached)
-        error_ = QStringLiteral("'%1' is not reached by a tap").arg(path);
-    const QPoint p = viewportPoint(at);
-    QTest::touchEvent(view.viewport(), touch_).press(0, p);
-    QTest::touchEvent(view.viewport(), touch_).release(0, p);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QPointF at;
+    const bool reached = reaches(target, path, at);
+    if (!sendTouch(0, QEventPoint::Pressed, at) || !sendTouch(0, QEventPoint::Released, at))
+        return false;
     return reached;
 }
 
-// Touch events go straight to the stage, as the view passes them on in stage coordinates: the
-// offscreen screen may be smaller than the stage, and the window system would drop them.
-void Driver::sendTouch(int id, QEventPoint::State state, const QPointF& at)
+// Every touch goes through the window, as a tablet's does: the window system finds the window
+// under each point, and the view hands the points to the stage. The fingers held down elsewhere
+// come along as stationary points.
+bool Driver::sendTouch(int id, QEventPoint::State state, const QPointF& at)
 {
     if (!touch_)
         touch_ = QTest::createTouchDevice();
-    QList<QEventPoint> points;
-    for (const auto& [other, where] : fingers_)
-        if (other != id)
-            points << QEventPoint(other, QEventPoint::Stationary, where, where);
-    points << QEventPoint(id, state, at, at);
-    const bool first = state == QEventPoint::Pressed && fingers_.empty();
-    const bool last = state == QEventPoint::Released && fingers_.size() == 1;
-    QTouchEvent e(first ? QEvent::TouchBegin : last ? QEvent::TouchEnd : QEvent::TouchUpdate, touch_, Qt::NoModifier,
-                  points);
-    QApplication::sendEvent(&scene.stage, &e);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!touchSequence_)
+        touchSequence_.emplace(QTest::touchEvent(view.viewport(), touch_, false));
+    for (const auto& finger : fingers_)
+        if (finger.first != id)
+            touchSequence_->stationary(finger.first);
+    const QPoint p = viewportPoint(at);
+    switch (state) {
+    case QEventPoint::Pressed: touchSequence_->press(id, p); break;
+    case QEventPoint::Released: touchSequence_->release(id, p); break;
+    default: touchSequence_->move(id, p); break;
+    }
+    if (state == QEventPoint::Released)
+        fingers_.erase(id);
+    else
+        fingers_[id] = at;
+    const int seen = witness_->seen;
+    touchSequence_->commit();
+    settle();
+    if (witness_->seen == seen) {
+        if (state == QEventPoint::Pressed)
+            fingers_.erase(id);  // never came down
+        const QPoint global = view.viewport()->mapToGlobal(p);
+        const QRect screen = view.screen() ? view.screen()->geometry() : QRect();
+        error_ = QStringLiteral("a touch at %1,%2 on the screen reached no window (the screen is %3x%4)")
+                     .arg(global.x())
+                     .arg(global.y())
+                     .arg(screen.width())
+                     .arg(screen.height());
+        return false;
+    }
+    return true;
 }
 
 bool Driver::touchDown(const QString& path, int id)
@@ -155,14 +200,9 @@ bool Driver::touchDown(const QString& path, int id)
     View* target = find(path);
     if (!target || fingers_.count(id))
         return false;
-    const QPointF at = centreOf(target);
-    View* hit = hitAt(at);
-    const bool reached = hit && (hit == target || target->isAncestorOf(hit) || hit->isAncestorOf(target));
-    if (!reached)
-        error_ = QStringLiteral("'%1' is not reached by a finger").arg(path);
-    sendTouch(id, QEventPoint::Pressed, at);
-    fingers_[id] = at;
-    return reached;
+    QPointF at;
+    const bool reached = reaches(target, path, at);
+    return sendTouch(id, QEventPoint::Pressed, at) && reached;
 }
 
 bool Driver::touchUp(int id, bool mouseEcho)
@@ -171,8 +211,8 @@ bool Driver::touchUp(int id, bool mouseEcho)
     if (it == fingers_.end())
         return false;
     const QPointF at = it->second;
-    sendTouch(id, QEventPoint::Released, at);
-    fingers_.erase(it);
+    if (!sendTouch(id, QEventPoint::Released, at))
+        return false;
     if (mouseEcho) {
         // The mouse events some systems make up from a touch, marked as coming from it.
         const QPointF p = viewportPoint(at);
@@ -183,7 +223,7 @@ bool Driver::touchUp(int id, bool mouseEcho)
                             Qt::MouseEventSynthesizedBySystem, touch_);
         QApplication::sendEvent(view.viewport(), &press);
         QApplication::sendEvent(view.viewport(), &release);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
     }
     return true;
 }
@@ -204,7 +244,7 @@ bool Driver::drag(const QString& path, const QPointF& to)
         advance(Clock::frameMs);
     }
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, dest);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     return true;
 }
 
@@ -212,7 +252,7 @@ void Driver::pointerPress(const QPointF& at)
 {
     pointer_ = viewportPoint(at);
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, pointer_);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
 }
 
 void Driver::pointerMove(const QPointF& to, int steps)
@@ -231,7 +271,7 @@ void Driver::pointerRelease(const QPointF& at)
 {
     pointer_ = viewportPoint(at);
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, pointer_);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
 }
 
 bool Driver::grab(const QString& path)
@@ -248,7 +288,7 @@ void Driver::loseGrab()
 {
     if (QGraphicsItem* g = scene.stage.mouseGrabberItem())
         g->ungrabMouse();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
 }
 
 bool Driver::touchDrag(const QString& path, const QPointF& to)
@@ -256,21 +296,16 @@ bool Driver::touchDrag(const QString& path, const QPointF& to)
     View* target = find(path);
     if (!target)
         return false;
-    if (!touch_)
-        touch_ = QTest::createTouchDevice();
-    const QPoint from = viewportPoint(centreOf(target)), dest = viewportPoint(to);
-    QTest::touchEvent(view.viewport(), touch_).press(0, from);
-    QCoreApplication::processEvents();
+    const QPointF from = centreOf(target);
+    if (!sendTouch(0, QEventPoint::Pressed, from))
+        return false;
     const int steps = 6;
     for (int i = 1; i <= steps; ++i) {
-        QTest::touchEvent(view.viewport(), touch_).move(0, from + (dest - from) * i / steps);
-        QCoreApplication::processEvents();
+        if (!sendTouch(0, QEventPoint::Updated, from + (to - from) * i / steps))
+            return false;
         advance(Clock::frameMs);
     }
-    QTest::touchEvent(view.viewport(), touch_).release(0, dest);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return true;
+    return sendTouch(0, QEventPoint::Released, to);
 }
 
 bool Driver::type(const QString& path, const QString& text)
@@ -289,18 +324,26 @@ bool Driver::type(const QString& path, const QString& text)
         QApplication::sendEvent(view.viewport(), &press);
         QApplication::sendEvent(view.viewport(), &release);
     }
+    settle();
     return true;
 }
 
 void Driver::showScreen(int n)
 {
     scene.screens->toFrame(n)();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
 }
 
 void Driver::advance(double ms)
 {
     platform->clock.advance(ms);
+    settle();
+}
+
+void Driver::settle()
+{
+    QCoreApplication::processEvents();
+    // Views deleted later while no event loop runs wait for an explicit call.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -5,12 +5,17 @@
 #include <QGraphicsView>
 #include <QEventPoint>
 #include <QPointingDevice>
+#include <QTest>
 
 #include <map>
 #include <memory>
+#include <optional>
 
 // Plays the application as a pupil would: the real scene on an offscreen view of a chosen size,
-// a fixed seed, a manual clock, presses through real hit testing, and reads of what shows.
+// a fixed seed, a manual clock, presses through real hit testing, and reads of what shows. After
+// each step the posted events (paints, queued calls) are delivered, as the application's loop
+// does. Touches go through the window: the offscreen screen must hold the whole stage
+// (tests/support/offscreen-screen.json), and a touch that reaches no window fails its step.
 // Paths start at a scene field: "menu.btValider", "activite.clavier10.t3", "menuApp.bt04".
 class Driver {
 public:
@@ -35,8 +40,9 @@ public:
     View* find(const QString& path) const;
     // The view that a press at the view's centre would reach, or null.
     View* hitAt(const QPointF& scenePoint) const;
-    // Presses and releases at the centre of the view; false (with error()) when the path
-    // does not exist or something else takes the press (a veil, another view).
+    // Presses and releases at the centre of the view, by mouse or by one finger; false (with
+    // error()) when the path does not exist or something else takes the press (a veil, another
+    // view), and for a touch when it reaches no window.
     bool click(const QString& path);
     bool tap(const QString& path);
     // A finger put down on a view (by touch point id) and lifted later, while other fingers
@@ -65,7 +71,7 @@ public:
     // Leaves the home screen for a numbered screen, as a menu button does.
     void showScreen(int n);
 
-    // Moves the clock on frame by frame, then lets deleted views go.
+    // Moves the clock on frame by frame, then delivers the posted events and lets deleted views go.
     void advance(double ms);
 
     QString text(const QString& path) const;
@@ -90,12 +96,20 @@ public:
     QStringList topViewNames() const;
 
 private:
+    class TouchWitness;
+    // What the application's loop does between two steps.
+    void settle();
     bool pressAt(View* target, const QString& path, bool doPress, bool doRelease);
+    // Whether a press at the target's centre (`at`) reaches it; error() says why not.
+    bool reaches(View* target, const QString& path, QPointF& at);
     QPoint viewportPoint(const QPointF& scenePoint) const;
-    void sendTouch(int id, QEventPoint::State state, const QPointF& at);
+    // False (with error()) when the touch reached no window.
+    bool sendTouch(int id, QEventPoint::State state, const QPointF& at);
     QPointF centreOf(View* v) const;
     mutable QString error_;
+    std::unique_ptr<TouchWitness> witness_;
     QPointingDevice* touch_ = nullptr;
+    std::optional<QTest::QTouchEventWidgetSequence> touchSequence_;  // remembers where held fingers are
     QPoint pointer_;  // where the last pointer event was, in viewport pixels
     std::map<int, QPointF> fingers_;  // touch points held down, on the stage
 };

@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -49,29 +51,40 @@ QString printable(const QVariant& v)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    previous = qInstallMessageHandler(quietHandler);
-    QApplication app(argc, argv);
     Driver::Options o;
     QString file = QStringLiteral("-");
-    const QStringList args = app.arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--size") && i + 1 < args.size()) {
-            const QStringList wh = args[++i].split(QLatin1Char('x'));
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        const bool hasValue = i + 1 < argc;
+        if (a == QLatin1String("--size") && hasValue) {
+            const QStringList wh = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char('x'));
             if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0)
                 return fail(0, QStringLiteral("--size takes WIDTHxHEIGHT"));
             o.stage = QSize(wh[0].toInt(), wh[1].toInt());
-        } else if (a == QLatin1String("--seed") && i + 1 < args.size()) {
-            o.seed = args[++i].toUInt();
-        } else if (a == QLatin1String("--os") && i + 1 < args.size()) {
-            o.os = args[++i];
+        } else if (a == QLatin1String("--seed") && hasValue) {
+            o.seed = QString::fromLocal8Bit(argv[++i]).toUInt();
+        } else if (a == QLatin1String("--os") && hasValue) {
+            o.os = QString::fromLocal8Bit(argv[++i]);
         } else if (a.startsWith(QLatin1String("--"))) {
             return fail(0, QStringLiteral("unknown option %1").arg(a));
         } else {
             file = a;
         }
     }
+    // An offscreen screen the stage's size: a touch beyond the screen would reach no window.
+    QTemporaryFile screen;
+    if (!screen.open())
+        return fail(0, QStringLiteral("cannot write the offscreen screen's configuration"));
+    const QJsonObject stageScreen{{QStringLiteral("name"), QStringLiteral("stage")},
+                                  {QStringLiteral("width"), o.stage.width()},
+                                  {QStringLiteral("height"), o.stage.height()}};
+    screen.write(QJsonDocument(QJsonObject{{QStringLiteral("windowFrameMargins"), false},
+                                           {QStringLiteral("screens"), QJsonArray{stageScreen}}})
+                     .toJson());
+    screen.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
+    previous = qInstallMessageHandler(quietHandler);
+    QApplication app(argc, argv);
     QFile in;
     if (file == QLatin1String("-")) {
         if (!in.open(stdin, QIODevice::ReadOnly))
