@@ -1,5 +1,7 @@
 #include "platform/View.h"
 
+#include "platform/ShadowPicture.h"
+
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -18,41 +20,6 @@
 #include <utility>
 
 namespace {
-
-// Three passes of a box blur on the alpha channel approach a gaussian blur.
-void blurAlpha(QImage& img, int radius)
-{
-    if (radius < 1)
-        return;
-    const int w = img.width(), h = img.height();
-    const qsizetype stride = img.bytesPerLine();
-    uchar* bits = img.bits();  // one detach, then raw access
-    std::vector<int> line(std::max(w, h));
-    auto pass = [&](bool horizontal) {
-        const int n = horizontal ? w : h, m = horizontal ? h : w;
-        for (int j = 0; j < m; ++j) {
-            auto px = [&](int i) -> uchar& {
-                const int x = horizontal ? i : j, y = horizontal ? j : i;
-                return bits[y * stride + x * 4 + 3];
-            };
-            for (int i = 0; i < n; ++i)
-                line[i] = px(i);
-            int sum = 0;
-            const int win = 2 * radius + 1;
-            for (int i = -radius; i <= radius; ++i)
-                sum += (i >= 0 && i < n) ? line[i] : 0;
-            for (int i = 0; i < n; ++i) {
-                px(i) = uchar(sum / win);
-                const int out = i - radius, in = i + radius + 1;
-                sum += (in < n ? line[in] : 0) - (out >= 0 ? line[out] : 0);
-            }
-        }
-    };
-    for (int k = 0; k < 3; ++k) {
-        pass(true);
-        pass(false);
-    }
-}
 
 double sceneScale(const QTransform& t) { return std::max(1e-3, std::hypot(t.m11(), t.m12())); }
 
@@ -447,15 +414,9 @@ void View::paintShadow(QPainter* p)
             ip.translate(-rect.topLeft());
             renderTree(&ip);
         }
-        blurAlpha(img, std::max(1, int(std::lround(shadow_.blur / 2))));
-        {
-            QPainter ip(&img);
-            ip.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            QColor c = shadow_.color;
-            c.setAlphaF(float(std::clamp(shadow_.alpha, 0.0, 1.0)));
-            ip.fillRect(img.rect(), c);
-        }
-        shadowCache_ = img;
+        QColor c = shadow_.color;
+        c.setAlphaF(float(std::clamp(shadow_.alpha, 0.0, 1.0)));
+        shadowCache_ = ShadowPicture::make(std::move(img), std::max(1, int(std::lround(shadow_.blur / 2))), c);
         shadowScale_ = s;
         shadowDirty_ = false;
     }

@@ -139,7 +139,7 @@ const std::array<QColor, 10> backColours{
     Palette::blue,   Palette::orange, Palette::green,          Palette::violet, Palette::red,
     QColor(0x4D, 0xB6, 0xAC), QColor(0x48, 0xC0, 0x85), QColor(0xE8, 0x6A, 0xA6), QColor(0x3F, 0x8E, 0xD8), QColor(0xE0, 0xA8, 0x30)};
 
-QPainterPath backPattern(int design, const QRectF& r)
+QPainterPath drawBackPattern(int design, const QRectF& r)
 {
     QPainterPath p;
     const int kind = (design - 1) % 5;
@@ -183,6 +183,19 @@ QPainterPath backPattern(int design, const QRectF& r)
     return p.intersected(clip);
 }
 
+// Every card of a game shows the same back: its pattern is clipped once per design.
+const QPainterPath& backPattern(int design)
+{
+    static std::array<QPainterPath, backColours.size()> made;
+    static std::array<bool, backColours.size()> done{};
+    const size_t i = size_t(design - 1);
+    if (!done[i]) {
+        made[i] = drawBackPattern(design, sideRect.adjusted(2, 2, -2, -6));
+        done[i] = true;
+    }
+    return made[i];
+}
+
 View* dos()
 {
     auto* side = new CardSide(QStringLiteral("dos"), sideRect);
@@ -197,12 +210,13 @@ View* dos()
     // Drawn for the state shown only: the game sets one design for all its cards.
     side->onState = [bg, motif](View&, int design) {
         const QRectF r = sideRect.adjusted(2, 2, -2, -6);
-        const QColor c = backColours[size_t(std::clamp(design, 1, 10) - 1)];
+        design = std::clamp(design, 1, 10);
+        const QColor c = backColours[size_t(design - 1)];
         bg->clear();
         bg->addRoundedRect(r.translated(0, 4), 18, QColor(0x3A, 0x38, 0x44), {}, 0, 0.35);
         bg->addRoundedRect(r, 18, c);
         motif->clear();
-        motif->addPath(backPattern(design, r), c.lighter(125));
+        motif->addPath(backPattern(design), c.lighter(125));
     };
     side->onState(*side, 1);
     side->seal();

@@ -1,0 +1,111 @@
+#include "platform/ShadowPicture.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <random>
+#include <vector>
+
+// A shadow's blur must be the three box blurs it stands for, to the last byte, whatever the size
+// of the picture against the radius; and its colour goes in through that alpha only.
+class TestShadowPicture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void blurIsThreeBoxBlurs_data();
+    void blurIsThreeBoxBlurs();
+    void colourGoesThroughTheBlur();
+};
+
+namespace {
+
+// The box blur as written plainly: each line copied, then each byte the window's sum over 2r+1.
+void plainBlur(std::vector<uchar>& a, int w, int h, int r)
+{
+    const int win = 2 * r + 1;
+    auto pass = [&](bool across) {
+        const int n = across ? w : h, m = across ? h : w;
+        std::vector<int> line(static_cast<size_t>(n));
+        for (int j = 0; j < m; ++j) {
+            auto at = [&](int i) -> uchar& { return across ? a[size_t(j * w + i)] : a[size_t(i * w + j)]; };
+            for (int i = 0; i < n; ++i)
+                line[size_t(i)] = at(i);
+            for (int i = 0; i < n; ++i) {
+                int sum = 0;
+                for (int k = i - r; k <= i + r; ++k)
+                    sum += (k >= 0 && k < n) ? line[size_t(k)] : 0;
+                at(i) = uchar(sum / win);
+            }
+        }
+    };
+    for (int k = 0; k < 3; ++k) {
+        pass(true);
+        pass(false);
+    }
+}
+
+}  // namespace
+
+void TestShadowPicture::blurIsThreeBoxBlurs_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<bool>("solid");  // random bytes, or a solid block in the middle
+    QTest::newRow("one pixel") << QSize(1, 1) << 2 << false;
+    QTest::newRow("a row") << QSize(37, 1) << 3 << false;
+    QTest::newRow("a column") << QSize(1, 41) << 3 << false;
+    QTest::newRow("narrower than the window") << QSize(3, 5) << 4 << false;
+    QTest::newRow("a card") << QSize(130, 90) << 2 << true;
+    QTest::newRow("random, small radius") << QSize(97, 64) << 1 << false;
+    QTest::newRow("random, large radius") << QSize(120, 77) << 11 << false;
+    QTest::newRow("a window past the exact multiply") << QSize(150, 140) << 60 << false;
+}
+
+void TestShadowPicture::blurIsThreeBoxBlurs()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, radius);
+    QFETCH(bool, solid);
+    const int w = size.width(), h = size.height();
+    std::mt19937 rng(uint(w * 7919 + h * 31 + radius));
+    std::vector<uchar> a(size_t(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool inside = x > w / 5 && x < 4 * w / 5 && y > h / 5 && y < 4 * h / 5;
+            a[size_t(y * w + x)] = uchar(solid ? (inside ? 255 : 0) : rng() % 256);
+        }
+    std::vector<uchar> expected = a;
+    plainBlur(expected, w, h, radius);
+    ShadowPicture::blurAlpha(a.data(), w, h, radius);
+    QCOMPARE(a, expected);
+}
+
+void TestShadowPicture::colourGoesThroughTheBlur()
+{
+    // A silhouette drawn in two colours: only its coverage makes the shadow.
+    QImage silhouette(60, 40, QImage::Format_ARGB32_Premultiplied);
+    silhouette.fill(Qt::transparent);
+    {
+        QPainter p(&silhouette);
+        p.fillRect(QRect(10, 10, 20, 20), QColor(200, 30, 30));
+        p.fillRect(QRect(30, 10, 20, 20), QColor(30, 30, 200, 128));
+    }
+    std::vector<uchar> alpha;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            alpha.push_back(uchar(qAlpha(silhouette.pixel(x, y))));
+    plainBlur(alpha, 60, 40, 2);
+    const QColor colour(190, 193, 197, 255);
+    const QImage shadow = ShadowPicture::make(silhouette, 2, colour);
+    QCOMPARE(shadow.size(), silhouette.size());
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const QRgb px = shadow.pixel(x, y);
+            QCOMPARE(qAlpha(px), int(alpha[size_t(y * 60 + x)]));
+            if (qAlpha(px) == 255)
+                QCOMPARE(QColor(px), colour);
+        }
+}
+
+QTEST_MAIN(TestShadowPicture)
+#include "tst_shadowpicture.moc"
