@@ -2,7 +2,9 @@
 //   play [--size WxH] [--seed N] [--os NAME] [FILE|-]
 // Actions: click PATH, clickat X Y, tap PATH, press PATH, release PATH, drag PATH X Y,
 // dragat X1 Y1 X2 Y2 (from a stage point, for views that are no scene field), type PATH TEXT,
-// advance MS, screen N (leaves home for that screen), shoot FILE.png, print PATH, fields, views. Lines starting with # are comments.
+// advance MS, screen N (leaves home for that screen), shoot FILE.png (the stage rendered),
+// grab FILE.png (the window's own paint, through the views' device pictures), print PATH, fields,
+// views. Lines starting with # are comments.
 #include "support/Driver.h"
 
 #include <QApplication>
@@ -140,6 +142,10 @@ int main(int argc, char** argv)
             if (!arg.endsWith(QLatin1String(".png")) || !d.shoot(arg))
                 return fail(lineNo, QStringLiteral("cannot write %1").arg(arg));
             out << "shot " << arg << Qt::endl;
+        } else if (action == QLatin1String("grab")) {
+            if (!arg.endsWith(QLatin1String(".png")) || !d.view.viewport()->grab().save(arg))
+                return fail(lineNo, QStringLiteral("cannot write %1").arg(arg));
+            out << "grabbed " << arg << Qt::endl;
         } else if (action == QLatin1String("print")) {
             if (!d.find(path))
                 return fail(lineNo, d.error());
