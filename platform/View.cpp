@@ -412,7 +412,7 @@ void View::paintShadow(QPainter* p)
             ip.translate(margin, margin);
             ip.scale(s, s);
             ip.translate(-rect.topLeft());
-            renderTree(&ip);
+            renderSilhouette(&ip, img);
         }
         QColor c = shadow_.color;
         c.setAlphaF(float(std::clamp(shadow_.alpha, 0.0, 1.0)));
@@ -436,6 +436,46 @@ void View::paintShadow(QPainter* p)
     const QRectF target(rect.topLeft() - QPointF(margin / s, margin / s) + offset,
                         QSizeF(shadowCache_.width() / s, shadowCache_.height() / s));
     drawTransformed(p, target, shadowCache_, false, shadowFaded_);
+}
+
+namespace {
+
+// Whether every pixel of `r` that lies in `img` is opaque: drawing over them as a view draws
+// leaves their alpha as it is.
+bool opaqueWithin(const QImage& img, const QRect& r)
+{
+    const QRect in = r & img.rect();
+    for (int y = in.top(); y <= in.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = in.left(); x <= in.right(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void View::renderSilhouette(QPainter* p, const QImage& into)
+{
+    renderOwn(p);
+    if (drawsDescendants())
+        return;
+    const QTransform base = p->worldTransform();
+    for (QGraphicsItem* item : childItems()) {
+        auto* v = qobject_cast<View*>(item->toGraphicsObject());
+        if (!v || !v->isVisibleTo(this) || v->opacity() <= 0)
+            continue;
+        const QTransform t = v->itemTransform(this) * base;
+        // A pixel of margin for antialiased edges, and one more.
+        if (opaqueWithin(into, t.mapRect(v->localBounds()).toAlignedRect().adjusted(-2, -2, 2, 2)))
+            continue;
+        p->save();
+        p->setWorldTransform(t);
+        p->setOpacity(p->opacity() * v->opacity());
+        v->renderSilhouette(p, into);
+        p->restore();
+    }
 }
 
 void View::setStillLayer(bool on)

@@ -259,6 +259,9 @@ private:
     void renderOwn(QPainter* p);
     bool paintRecoloured(QPainter* p);
     void renderChild(QPainter* p, View* child, bool shadows);
+    // This view's drawing and its descendants' as a shadow sees them, into `into`: only the
+    // coverage counts, so a descendant that would fall on pixels already opaque is left out.
+    void renderSilhouette(QPainter* p, const QImage& into);
 
     int state_ = 1;
     int stateCount_ = 1;
