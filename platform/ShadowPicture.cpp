@@ -4,6 +4,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -157,15 +158,38 @@ struct Made {
     QImage picture;
     qsizetype bytes() const { return qsizetype(alpha.size()) + picture.sizeInBytes(); }
 };
+
+// The colour laid through each alpha as the painter lays a solid fill through what lies
+// beneath (which keeps only its alpha), for the last colour asked.
+const std::array<QRgb, 256>& colouring(const QColor& colour)
+{
+    static QRgb last = 0;
+    static std::array<QRgb, 256> table{};
+    static bool any = false;
+    if (!any || last != colour.rgba()) {
+        QImage ramp(256, 1, QImage::Format_ARGB32_Premultiplied);
+        auto* line = reinterpret_cast<QRgb*>(ramp.scanLine(0));
+        for (int a = 0; a < 256; ++a)
+            line[a] = qRgba(0, 0, 0, a);
+        {
+            QPainter p(&ramp);
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(ramp.rect(), colour);
+        }
+        std::copy(line, line + 256, table.begin());
+        last = colour.rgba();
+        any = true;
+    }
+    return table;
+}
+
 constexpr qsizetype budget = 48 * 1024 * 1024;
 std::list<Made> made;
 qsizetype madeBytes = 0;
 
-}  // namespace
-
-QImage make(QImage silhouette, int radius, const QColor& colour)
+// The silhouette's alpha, packed.
+std::vector<uchar> alphaOf(const QImage& img)
 {
-    QImage img = std::move(silhouette).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = img.width(), h = img.height();
     std::vector<uchar> alpha(size_t(w) * size_t(h));
     for (int y = 0; y < h; ++y) {
@@ -174,37 +198,58 @@ QImage make(QImage silhouette, int radius, const QColor& colour)
         for (int x = 0; x < w; ++x)
             a[x] = uchar(qAlpha(line[x]));
     }
-    const size_t hash = qHashBits(alpha.data(), alpha.size());
-    const QRgb rgba = colour.rgba();
+    return alpha;
+}
+
+const Made* kept(const QSize& size, int radius, QRgb colour, size_t hash, const std::vector<uchar>& alpha)
+{
     for (auto it = made.begin(); it != made.end(); ++it)
-        if (it->hash == hash && it->size == img.size() && it->radius == radius && it->colour == rgba &&
+        if (it->hash == hash && it->size == size && it->radius == radius && it->colour == colour &&
             it->alpha == alpha) {
             made.splice(made.end(), made, it);
-            return it->picture;
+            return &*it;
         }
-    Made m{img.size(), radius, rgba, hash, alpha, {}};
+    return nullptr;
+}
+
+void keep(Made m)
+{
+    if (m.bytes() > budget)
+        return;
+    madeBytes += m.bytes();
+    made.push_back(std::move(m));
+    while (madeBytes > budget) {
+        madeBytes -= made.front().bytes();
+        made.pop_front();
+    }
+}
+
+// The blur of `alpha` into `img`, coloured through `through`.
+void blurInto(QImage& img, std::vector<uchar>& alpha, int radius, const std::array<QRgb, 256>& through)
+{
+    const int w = img.width(), h = img.height();
     blurAlpha(alpha.data(), w, h, radius);
-    // Only the alpha counts from here: the colour goes in through it.
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         const uchar* a = alpha.data() + qsizetype(y) * w;
         for (int x = 0; x < w; ++x)
-            line[x] = (line[x] & 0x00FFFFFFu) | (QRgb(a[x]) << 24);
+            line[x] = through[a[x]];
     }
-    {
-        QPainter p(&img);
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(img.rect(), colour);
-    }
+}
+
+}  // namespace
+
+QImage make(QImage silhouette, int radius, const QColor& colour)
+{
+    QImage img = std::move(silhouette).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::vector<uchar> alpha = alphaOf(img);
+    const size_t hash = qHashBits(alpha.data(), alpha.size());
+    if (const Made* m = kept(img.size(), radius, colour.rgba(), hash, alpha))
+        return m->picture;
+    Made m{img.size(), radius, colour.rgba(), hash, alpha, {}};
+    blurInto(img, alpha, radius, colouring(colour));
     m.picture = img;
-    if (m.bytes() <= budget) {
-        madeBytes += m.bytes();
-        made.push_back(std::move(m));
-        while (madeBytes > budget) {
-            madeBytes -= made.front().bytes();
-            made.pop_front();
-        }
-    }
+    keep(std::move(m));
     return img;
 }
 

@@ -14,6 +14,7 @@ class TestShadowPicture : public QObject {
 private slots:
     void blurIsThreeBoxBlurs_data();
     void blurIsThreeBoxBlurs();
+    void colourGoesThroughTheBlur_data();
     void colourGoesThroughTheBlur();
 };
 
@@ -80,9 +81,19 @@ void TestShadowPicture::blurIsThreeBoxBlurs()
     QCOMPARE(a, expected);
 }
 
+void TestShadowPicture::colourGoesThroughTheBlur_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("opaque grey") << QColor(190, 193, 197);
+    QTest::newRow("half-clear grey") << QColor(190, 193, 197, 128);
+    QTest::newRow("faint dark") << QColor(0x2E, 0x1F, 0x4C, 30);
+}
+
 void TestShadowPicture::colourGoesThroughTheBlur()
 {
-    // A silhouette drawn in two colours: only its coverage makes the shadow.
+    QFETCH(QColor, colour);
+    // A silhouette drawn in two colours, one half-clear: only its coverage makes the shadow,
+    // and the colour lies on it as a painter lays it through the blurred alpha.
     QImage silhouette(60, 40, QImage::Format_ARGB32_Premultiplied);
     silhouette.fill(Qt::transparent);
     {
@@ -95,16 +106,18 @@ void TestShadowPicture::colourGoesThroughTheBlur()
         for (int x = 0; x < 60; ++x)
             alpha.push_back(uchar(qAlpha(silhouette.pixel(x, y))));
     plainBlur(alpha, 60, 40, 2);
-    const QColor colour(190, 193, 197, 255);
-    const QImage shadow = ShadowPicture::make(silhouette, 2, colour);
-    QCOMPARE(shadow.size(), silhouette.size());
+    QImage expected(60, 40, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 60; ++x) {
-            const QRgb px = shadow.pixel(x, y);
-            QCOMPARE(qAlpha(px), int(alpha[size_t(y * 60 + x)]));
-            if (qAlpha(px) == 255)
-                QCOMPARE(QColor(px), colour);
-        }
+        for (int x = 0; x < 60; ++x)
+            reinterpret_cast<QRgb*>(expected.scanLine(y))[x] = qRgba(0, 0, 0, alpha[size_t(y * 60 + x)]);
+    {
+        QPainter p(&expected);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(expected.rect(), colour);
+    }
+    QCOMPARE(ShadowPicture::make(silhouette, 2, colour), expected);
+    // Made again, it is the same picture.
+    QCOMPARE(ShadowPicture::make(silhouette, 2, colour), expected);
 }
 
 QTEST_MAIN(TestShadowPicture)
