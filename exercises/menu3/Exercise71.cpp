@@ -1,7 +1,7 @@
 #include "exercises/menu3/Exercise71.h"
 
 #include "exercises/menu3/DecimalAnswer.h"
-#include "exercises/menu3/Exercise72.h"
+#include "exercises/menu3/PowersOfTen.h"
 #include "shell/ScenePrincipale.h"
 #include "views/ViewFactory.h"
 
@@ -74,7 +74,7 @@ Counts drawCounts(Random& random, const std::vector<int>& tables)
 
 std::vector<Counts> choixFractions(Random& random, const std::vector<int>& flags, int count)
 {
-    const std::vector<int> tables = ex72::recupDenos(random, flags);
+    const std::vector<int> tables = powersoften::recupDenos(random, flags);
     std::vector<Counts> list;
     for (int i = 0; i < count && !tables.empty(); ++i)
         list.push_back(drawCounts(random, tables));
@@ -98,7 +98,7 @@ QString pieceText(int count, const QString& singular, const QString& plural)
 const TableToggleFlow::Row& Exercise71::row() const
 {
     static const Row r{[] {
-                           auto t = ex72::powersOfTen();
+                           auto t = powersoften::toggles();
                            t.pop_back();
                            return t;
                        }(),

@@ -1,26 +1,13 @@
 #include "exercises/menu3/Exercise72.h"
 
 #include "exercises/menu3/DecimalAnswer.h"
+#include "exercises/menu3/PowersOfTen.h"
 #include "shell/ScenePrincipale.h"
-#include "views/Palette.h"
 #include "views/ViewFactory.h"
 
 using decimalanswer::grouped;
 
 namespace ex72 {
-
-std::vector<TableToggleFlow::Toggle> powersOfTen()
-{
-    return {{QStringLiteral("10"), 10, Palette::fieldRight},
-            {QStringLiteral("100"), 100, Palette::fieldRight},
-            {QStringLiteral("1 000"), 1000, Palette::blue},
-            {QStringLiteral("10 000"), 10000, Palette::blue}};
-}
-
-std::vector<int> recupDenos(Random& random, const std::vector<int>& flags)
-{
-    return tabletoggle::recupDenos(random, flags, {10, 100, 1000, 10000});
-}
 
 const decomposition::Rules& rules()
 {
@@ -41,7 +28,7 @@ int fractionLimit(int d) { return int(grouped(d).size()); }
 
 const TableToggleFlow::Row& Exercise72::row() const
 {
-    static const Row r{ex72::powersOfTen(), QStringLiteral("validation72")};
+    static const Row r{powersoften::toggles(), QStringLiteral("validation72")};
     return r;
 }
 

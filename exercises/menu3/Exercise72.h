@@ -6,11 +6,6 @@
 // q + r/d, the integer in t1, the fraction part in t2 over t3.
 namespace ex72 {
 
-// The four toggles of the powers of ten, 10 and 100 green, 1 000 and 10 000 blue, all on.
-std::vector<TableToggleFlow::Toggle> powersOfTen();
-// RecupDenos72: the chosen ones among 10, 100, 1000 and 10000, shuffled; flags missing at the
-// end count as off.
-std::vector<int> recupDenos(Random& random, const std::vector<int>& flags);
 const decomposition::Rules& rules();
 // The work view's state for a denominator: one per size, 1 for 10 to 4 for 10 000.
 int stateFor(int d);

@@ -2,7 +2,7 @@
 
 #include "com/Toolkit/Toolkit.h"
 #include "exercises/menu3/DecimalAnswer.h"
-#include "exercises/menu3/Exercise72.h"
+#include "exercises/menu3/PowersOfTen.h"
 #include "shell/ScenePrincipale.h"
 #include "views/ViewFactory.h"
 
@@ -10,7 +10,7 @@ namespace ex74 {
 
 std::vector<TableToggleFlow::Toggle> toggles()
 {
-    auto list = ex72::powersOfTen();
+    auto list = powersoften::toggles();
     list.back().byDefault = 0;
     return list;
 }

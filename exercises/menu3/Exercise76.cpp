@@ -7,7 +7,7 @@
 
 namespace ex76 {
 
-std::vector<std::array<int, 2>> terms(const ex73::Digits& digits)
+std::vector<std::array<int, 2>> terms(const placevalue::Digits& digits)
 {
     std::vector<std::array<int, 2>> out;
     int power = 1;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "exercises/menu3/Exercise73.h"
+#include "exercises/menu3/PlaceValueFlow.h"
 
 // Exercise 76, "Écrire sous la forme d'une seule fraction décimale": exercise 73's numbers
 // shown as a sum, the units then one fraction per decimal digit, answered in a box after it.
 namespace ex76 {
 
 // [digit, power of ten] per non-zero digit, units first (power 1).
-std::vector<std::array<int, 2>> terms(const ex73::Digits& digits);
+std::vector<std::array<int, 2>> terms(const placevalue::Digits& digits);
 
 }  // namespace ex76
 

@@ -1,10 +1,10 @@
 #include "exercises/menu4/Exercise31.h"
 
-#include "com/Geom/Axe.h"
 #include "com/NumberText.h"
 #include "com/Toolkit/Toolkit.h"
 #include "shell/Keypads.h"
 #include "shell/ScenePrincipale.h"
+#include "views/Axe.h"
 #include "views/Palette.h"
 #include "views/ViewFactory.h"
 

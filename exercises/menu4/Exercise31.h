@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Random.h"
-#include "com/Geom/Axe.h"
 #include "shell/QuestionFlow.h"
+#include "views/Axe.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,24 +1,11 @@
 #include "exercises/menu4/Exercise32.h"
 
 #include "com/Toolkit/Toolkit.h"
+#include "exercises/menu4/SmallDenominators.h"
 #include "shell/ScenePrincipale.h"
-#include "views/Palette.h"
 #include "views/ViewFactory.h"
 
 namespace ex32 {
-
-std::vector<TableToggleFlow::Toggle> denominators()
-{
-    std::vector<TableToggleFlow::Toggle> out;
-    for (int d : {2, 3, 4, 5, 10})
-        out.push_back({QString::number(d), d, d == 3 || d == 4 ? Palette::blue : Palette::fieldRight});
-    return out;
-}
-
-std::vector<int> recupDenos(Random& random, const std::vector<int>& flags)
-{
-    return tabletoggle::recupDenos(random, flags, {2, 3, 4, 5, 10});
-}
 
 std::vector<bracketing::Question> choixFractions32(Random& random, const std::vector<int>& chosen, int count)
 {
@@ -47,7 +34,7 @@ const bracketing::Messages& messages()
 
 const TableToggleFlow::Row& Exercise32::row() const
 {
-    static const Row r{ex32::denominators(), QStringLiteral("validation32")};
+    static const Row r{smalldenominators::toggles(), QStringLiteral("validation32")};
     return r;
 }
 

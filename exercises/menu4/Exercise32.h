@@ -6,10 +6,6 @@
 // of 2, 3, 4, 5 and 10, bracketed as t1 < n/d < t2.
 namespace ex32 {
 
-// The five toggles of 2, 3, 4, 5 and 10, all on; 2, 5 and 10 green, 3 and 4 blue.
-std::vector<TableToggleFlow::Toggle> denominators();
-// RecupDenos: the chosen denominators, shuffled.
-std::vector<int> recupDenos(Random& random, const std::vector<int>& flags);
 // Question i over the chosen denominator at i mod m: n from 1 to 10d − 1 (both ends half as
 // likely), drawn again while d divides it.
 std::vector<bracketing::Question> choixFractions32(Random& random, const std::vector<int>& chosen, int count);

@@ -1,7 +1,7 @@
 #include "exercises/menu4/Exercise35.h"
 
 #include "com/Toolkit/Toolkit.h"
-#include "exercises/menu4/Exercise32.h"
+#include "exercises/menu4/SmallDenominators.h"
 #include "shell/ScenePrincipale.h"
 #include "views/ViewFactory.h"
 
@@ -74,13 +74,13 @@ Exercise35::Exercise35(ScenePrincipale& s) : TableToggleFlow(s), choice_(s) {}
 
 const TableToggleFlow::Row& Exercise35::row() const
 {
-    static const Row r{ex32::denominators(), QStringLiteral("validation")};
+    static const Row r{smalldenominators::toggles(), QStringLiteral("validation")};
     return r;
 }
 
 void Exercise35::prepareQuestions()
 {
-    questions_ = ex35::choixFractions35(scene.random(), ex32::recupDenos(scene.random(), flags()),
+    questions_ = ex35::choixFractions35(scene.random(), smalldenominators::recupDenos(scene.random(), flags()),
                                         int(scene.nbQuestions));
     storeQuestionList(signchoice::records(questions_));
 }

@@ -237,7 +237,7 @@ QString str2(int kind)
     }
 }
 
-FirstBox firstBox(bool detail, int kind)
+boxcheck::FirstBox firstBox(bool detail, int kind)
 {
     const bool large = kind <= 2;
     // A step at a common denominator only where the denominators differ.
@@ -247,25 +247,10 @@ FirstBox firstBox(bool detail, int kind)
 
 QString addedBox(int kind) { return kind <= 2 ? QStringLiteral("BM3L") : QStringLiteral("BM3N"); }
 
-bool champVide(const QString& text)
-{
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-}
-
-bool zeroDenom(const QString& text)
-{
-    if (text.isEmpty())
-        return true;
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    return ok && v == 0;
-}
-
 // --------------------------------------------------------------------------------- check
 
-Fraction fractionOf(const QString& n, const QString& d) { return Fraction(n.toInt(), d.toInt()); }
-
 namespace {
+using boxcheck::fractionOf;
 
 const QString neither = QStringLiteral("Au moins l'une des fractions n'est pas égale à celle de départ. ");
 const QString order = QStringLiteral("Attention à l'ordre des termes dans une soustraction ! ");
@@ -282,42 +267,10 @@ Fraction exactResult(const Operation& q)
     return q.sign == u"-" ? f1.fracSub(f2) : f1.fracAdd(f2);
 }
 
-bool judgeOneFraction(const Box& b, const Fraction& f4, bool irreducibleAsked, const OneFractionTexts& texts,
-                      bool last, QString& msg, std::vector<std::pair<QString, bool>>& fields)
+boxcheck::Verdict verif63(const Operation& q, const std::vector<boxcheck::Box>& boxes, bool irreductible)
 {
-    const Fraction f = fractionOf(b.num, b.deno);
-    bool ok = f.isEqual(f4);
-    if (!ok)
-        msg = last ? texts.wrong : texts.intermediate;
-    else if (irreducibleAsked && !f.isIrreductible()) {
-        ok = false;
-        msg = texts.notIrreducible;
-    }
-    fields = {{QStringLiteral("num"), ok}, {QStringLiteral("deno"), ok}};
-    return ok;
-}
-
-QString refusal(const std::vector<Box>& boxes)
-{
-    // A denominator 0 first, then an unfilled field.
-    for (const Box& b : boxes)
-        for (const QString* d : b.etape ? std::vector<const QString*>{&b.deno1, &b.deno2, &b.deno3}
-                                        : std::vector<const QString*>{&b.deno})
-            if (zeroDenom(*d))
-                return QStringLiteral("0 au dénominateur, vraiment ? Corrige cette abomination ! ");
-    for (const Box& b : boxes)
-        for (const QString* t : b.etape ? std::vector<const QString*>{&b.num1, &b.deno1, &b.num2, &b.deno2, &b.num3,
-                                                                      &b.deno3}
-                                        : std::vector<const QString*>{&b.num, &b.deno})
-            if (champVide(*t))
-                return QStringLiteral("Complète tous les champs avant de valider la réponse ! ");
-    return {};
-}
-
-Verdict verif63(const Operation& q, const std::vector<Box>& boxes, bool irreductible)
-{
-    Verdict v;
-    v.alert = refusal(boxes);
+    boxcheck::Verdict v;
+    v.alert = boxcheck::refusal(boxes);
     if (!v.alert.isEmpty())
         return v;
 
@@ -327,11 +280,11 @@ Verdict verif63(const Operation& q, const std::vector<Box>& boxes, bool irreduct
     f4.reduce();
     QString stepMsg, resultMsg;
     for (size_t i = 0; i < boxes.size(); ++i) {
-        const Box& b = boxes[i];
+        const boxcheck::Box& b = boxes[i];
         const bool last = i + 1 == boxes.size();
         auto& fields = v.fields.emplace_back();
         if (!b.etape) {
-            v.right = judgeOneFraction(b, f4, last && irreductible,
+            v.right = boxcheck::judgeOneFraction(b, f4, last && irreductible,
                                        {QStringLiteral("Oups ! La réponse n'est pas correcte..."),
                                         QStringLiteral("Il y a au moins une étape intermédiaire fausse..."),
                                         notIrreducible},
@@ -404,31 +357,6 @@ Solution afficheSol63(const Operation& q, bool irreductible)
     s.reduced.reduce();
     s.showReduced = irreductible && !s.exact.isIrreductible();
     return s;
-}
-
-std::vector<Box> typedBoxes(const AnswerBoxes& boxes)
-{
-    std::vector<Box> typed;
-    for (const auto& v : boxes.boxes()) {
-        auto t = [&boxes, &v](const char* name) { return boxes.text(v, QString::fromLatin1(name)); };
-        typed.push_back({v->property("modele").toString() == u"etape", t("num"), t("deno"), t("num1"), t("deno1"),
-                         t("num2"), t("deno2"), t("num3"), t("deno3")});
-    }
-    return typed;
-}
-
-bool showVerdict(AnswerBoxes& boxes, const Verdict& v)
-{
-    if (!v.alert.isEmpty()) {
-        boxes.setAlert(v.alert);
-        return false;
-    }
-    boxes.freeze();
-    const auto& list = boxes.boxes();
-    for (size_t i = 0; i < v.fields.size() && i < size_t(list.size()); ++i)
-        for (const auto& [name, right] : v.fields[i])
-            boxes.tint(list[qsizetype(i)], name, right);
-    return true;
 }
 
 }  // namespace ex63
@@ -550,7 +478,7 @@ void Exercise63::setQuestion63()
     const Operation& q = arrayFrac51_.at(size_t(scene.numQuestion));
     View* boite1 = operations::operationBox(q);
 
-    const ex63::FirstBox first = ex63::firstBox(s.detail, s.kind);
+    const boxcheck::FirstBox first = ex63::firstBox(s.detail, s.kind);
     AnswerBoxes::Setup setup;
     setup.kind = operations::answerBoxKind(ex63::addedBox(s.kind));
     setup.firstKind = operations::answerBoxKind(first.view);
@@ -564,7 +492,7 @@ void Exercise63::setQuestion63()
                             : QStringLiteral("Effectue l'opération ci-dessous : ");
     setup.maxChar = first.maxChar;
     setup.addRefusal = QStringLiteral("Complète les champs avant d'ajouter une étape ! ");
-    setup.unfilled = ex63::champVide;
+    setup.unfilled = boxcheck::champVide;
 
     if (!boxes_) {
         boxes_ = std::make_unique<AnswerBoxes>(scene, [this](View* v) { addQuestionView(v); });
@@ -580,8 +508,8 @@ void Exercise63::verif63()
 {
     const ex63::Settings s = settings();
     const Operation& q = arrayFrac51_.at(size_t(scene.numQuestion));
-    const ex63::Verdict verdict = ex63::verif63(q, ex63::typedBoxes(*boxes_), s.irreductible);
-    if (!ex63::showVerdict(*boxes_, verdict))
+    const boxcheck::Verdict verdict = ex63::verif63(q, boxcheck::typedBoxes(*boxes_), s.irreductible);
+    if (!boxcheck::showVerdict(*boxes_, verdict))
         return;
 
     View* correction = addQuestionView(makeView(QStringLiteral("Correc63")));

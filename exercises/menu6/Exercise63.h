@@ -1,6 +1,7 @@
 #pragma once
 
 #include "com/Fraction/Fraction.h"
+#include "exercises/menu6/BoxCheck.h"
 #include "exercises/menu6/Operations.h"
 #include "platform/Random.h"
 #include "shell/AnswerBoxes.h"
@@ -44,51 +45,13 @@ bool wholeResult(int a, int b, int c, int d);
 QString str1(const Settings& s);
 QString str2(int kind);
 
-// The first answer box of a question and the keypad's limit.
-struct FirstBox {
-    QString view;  // BM3L, BM3N, BM4L, BM4N
-    int maxChar = 3;
-    bool etape() const { return view.startsWith(u"BM4"); }
-};
-FirstBox firstBox(bool detail, int kind);
+// The first box of a question: a step at a common denominator where the denominators differ
+// and the detail is asked.
+boxcheck::FirstBox firstBox(bool detail, int kind);
 // The one-fraction boxes added after the first.
 QString addedBox(int kind);
 
-// A field the pupil has not filled: still "...", or without a digit (a lone "-").
-bool champVide(const QString& text);
-// A denominator that reads as 0 ("0", "00", "-0", nothing).
-bool zeroDenom(const QString& text);
-
-// One answer box as typed: a one-fraction box (num, deno) or a step box (num1 to deno3).
-struct Box {
-    bool etape = false;
-    QString num, deno, num1, deno1, num2, deno2, num3, deno3;
-};
-// The judgement of the boxes: an alert that refuses the check, or a verdict with each
-// field's colour (true: green), box by box, and the message of a wrong answer.
-struct Verdict {
-    QString alert;
-    bool right = true;
-    QString msg;
-    std::vector<std::vector<std::pair<QString, bool>>> fields;
-};
-// A typed pair of terms read as integers.
-Fraction fractionOf(const QString& n, const QString& d);
-// A one-fraction box judged against the reduced result: its fields' colours, and the message
-// of a wrong box in msg (irreducibility only when asked).
-struct OneFractionTexts {
-    QString wrong, intermediate, notIrreducible;
-};
-bool judgeOneFraction(const Box& b, const Fraction& f4, bool irreducibleAsked, const OneFractionTexts& texts,
-                      bool last, QString& msg, std::vector<std::pair<QString, bool>>& fields);
-// Why the boxes cannot be judged yet (a denominator 0 before an unfilled field), or nothing.
-QString refusal(const std::vector<Box>& boxes);
-Verdict verif63(const Operation& q, const std::vector<Box>& boxes, bool irreductible);
-// The row's boxes as typed.
-std::vector<Box> typedBoxes(const AnswerBoxes& boxes);
-// A verdict on the row: its alert shown (false returned), or the boxes frozen and every
-// field tinted.
-bool showVerdict(AnswerBoxes& boxes, const Verdict& v);
+boxcheck::Verdict verif63(const Operation& q, const std::vector<boxcheck::Box>& boxes, bool irreductible);
 
 // The exact and the reduced result.
 Fraction exactResult(const Operation& q);

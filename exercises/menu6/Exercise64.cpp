@@ -150,11 +150,11 @@ std::vector<Operation> setFraction64(Random& r, const Settings& s)
     return list;
 }
 
-ex63::FirstBox firstBox64(int niveau, const Operation& q)
+boxcheck::FirstBox firstBox64(int niveau, const Operation& q)
 {
     const bool quotient = opOf(q) == 2;
     if (niveau == 4)
-        return quotient ? ex63::FirstBox{QStringLiteral("BM3L"), 4} : ex63::FirstBox{QStringLiteral("BM3N"), 3};
+        return quotient ? boxcheck::FirstBox{QStringLiteral("BM3L"), 4} : boxcheck::FirstBox{QStringLiteral("BM3N"), 3};
     const bool large = niveau == 2;
     return {QStringLiteral("BM%1%2").arg(quotient ? 4 : 3).arg(large ? QStringLiteral("L") : QStringLiteral("N")),
             large ? 4 : 3};
@@ -179,7 +179,7 @@ QString consigne64(int niveau)
 
 AnswerBoxes::Setup boxSetup64(int niveau, const Operation& q)
 {
-    const ex63::FirstBox first = firstBox64(niveau, q);
+    const boxcheck::FirstBox first = firstBox64(niveau, q);
     AnswerBoxes::Setup setup;
     setup.kind = operations::answerBoxKind(addedBox64(niveau));
     setup.firstKind = operations::answerBoxKind(first.view);
@@ -190,7 +190,7 @@ AnswerBoxes::Setup boxSetup64(int niveau, const Operation& q)
     setup.instruction = consigne64(niveau);
     setup.maxChar = first.maxChar;
     setup.addRefusal = QStringLiteral("Complète les champs avant d'ajouter une étape ! ");
-    setup.unfilled = ex63::champVide;
+    setup.unfilled = boxcheck::champVide;
     return setup;
 }
 
@@ -203,7 +203,7 @@ Fraction exactResult64(const Operation& q)
 }
 
 namespace {
-using ex63::fractionOf;
+using boxcheck::fractionOf;
 
 const QString parfait = QStringLiteral("Étape 1 : Parfait !");
 QString notIrreducible(int niveau)
@@ -213,10 +213,10 @@ QString notIrreducible(int niveau)
 }
 }  // namespace
 
-ex63::Verdict verif64(const Operation& q, const std::vector<ex63::Box>& boxes, int niveau)
+boxcheck::Verdict verif64(const Operation& q, const std::vector<boxcheck::Box>& boxes, int niveau)
 {
-    ex63::Verdict v;
-    v.alert = ex63::refusal(boxes);
+    boxcheck::Verdict v;
+    v.alert = boxcheck::refusal(boxes);
     if (!v.alert.isEmpty())
         return v;
 
@@ -226,11 +226,11 @@ ex63::Verdict verif64(const Operation& q, const std::vector<ex63::Box>& boxes, i
     f4.reduce();
     QString msg1, msg2;
     for (size_t i = 0; i < boxes.size(); ++i) {
-        const ex63::Box& b = boxes[i];
+        const boxcheck::Box& b = boxes[i];
         const bool last = i + 1 == boxes.size();
         auto& fields = v.fields.emplace_back();
         if (!b.etape) {
-            v.right = ex63::judgeOneFraction(b, f4, last && irreductible,
+            v.right = boxcheck::judgeOneFraction(b, f4, last && irreductible,
                                              {QStringLiteral("Oups ! La réponse n'est pas correcte..."),
                                               QStringLiteral("Au moins une étape intermédiaire fausse..."),
                                               notIrreducible(niveau)},
@@ -319,10 +319,10 @@ FactorLine factorLine64(const Operation& q)
             (factors64(q.b) + factors64(quotient ? q.c : q.d)).join(times)};
 }
 
-ex63::Verdict verif64niv3(const Operation& q, const QString& num, const QString& deno)
+boxcheck::Verdict verif64niv3(const Operation& q, const QString& num, const QString& deno)
 {
-    ex63::Verdict v;
-    if (ex63::champVide(num) || ex63::champVide(deno)) {
+    boxcheck::Verdict v;
+    if (boxcheck::champVide(num) || boxcheck::champVide(deno)) {
         v.alert = QStringLiteral("Complète tous les champs avant de valider la réponse ! ");
         return v;
     }
@@ -450,8 +450,8 @@ void Exercise64::verif64()
 {
     const int niveau = settings().niveau;
     const Operation& q = question();
-    const ex63::Verdict verdict = ex64::verif64(q, ex63::typedBoxes(*boxes_), niveau);
-    if (!ex63::showVerdict(*boxes_, verdict))
+    const boxcheck::Verdict verdict = ex64::verif64(q, boxcheck::typedBoxes(*boxes_), niveau);
+    if (!boxcheck::showVerdict(*boxes_, verdict))
         return;
 
     View* correction = addQuestionView(makeView(QStringLiteral("Correc64")));
@@ -527,7 +527,7 @@ void Exercise64::setQuestion64niv3()
     setup.keypadAtStart = false;
     setup.instruction = ex64::consigne64(3);
     setup.maxChar = 3;
-    setup.unfilled = ex63::champVide;
+    setup.unfilled = boxcheck::champVide;
     boxes_->begin(operations::operationBox(q), setup);
     ProductBox64::layout(productBox());
     boxes_->centre();
@@ -680,7 +680,7 @@ void Exercise64::verif64niv3()
     if (!result)
         return;
     const Operation& q = question();
-    const ex63::Verdict verdict =
+    const boxcheck::Verdict verdict =
         ex64::verif64niv3(q, boxes_->text(result, QStringLiteral("num")), boxes_->text(result, QStringLiteral("deno")));
     if (!verdict.alert.isEmpty()) {
         boxes_->setAlert(verdict.alert);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "com/Fraction/Fraction.h"
-#include "exercises/menu6/Exercise63.h"
+#include "exercises/menu6/BoxCheck.h"
 #include "exercises/menu6/Level3Slots64.h"
 #include "exercises/menu6/Operations.h"
 #include "platform/Random.h"
@@ -42,7 +42,7 @@ std::vector<Operation> setFraction64(Random& r, const Settings& s);
 int primeFactorCount(int n);
 
 // The first box of a question at a level, and the keypad's limit.
-ex63::FirstBox firstBox64(int niveau, const Operation& q);
+boxcheck::FirstBox firstBox64(int niveau, const Operation& q);
 // The one-fraction boxes added after the first (level 2 only offers them).
 QString addedBox64(int niveau);
 // The instruction line of a level.
@@ -55,7 +55,7 @@ AnswerBoxes::Setup boxSetup64(int niveau, const Operation& q);
 // The inverse of the second fraction, and the exact and reduced results.
 Fraction f5(const Operation& q);
 Fraction exactResult64(const Operation& q);
-ex63::Verdict verif64(const Operation& q, const std::vector<ex63::Box>& boxes, int niveau);
+boxcheck::Verdict verif64(const Operation& q, const std::vector<boxcheck::Box>& boxes, int niveau);
 
 // The worked solution's pieces: a product (state 2) or a quotient (state 3).
 struct Solution {
@@ -76,7 +76,7 @@ struct FactorLine {
 };
 FactorLine factorLine64(const Operation& q);
 // The judgement of level 3's result box: an alert while a field is unfilled, or the verdict.
-ex63::Verdict verif64niv3(const Operation& q, const QString& num, const QString& deno);
+boxcheck::Verdict verif64niv3(const Operation& q, const QString& num, const QString& deno);
 
 }  // namespace ex64
 

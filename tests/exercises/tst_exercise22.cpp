@@ -132,13 +132,7 @@ void TestExercise22::played()
     d.advance(400);
     QCOMPARE(d.find(QStringLiteral("menu.b5.fond"))->tintColor(), Palette::blue);
     // All off, then 3 and 6 on again.
-    QVERIFY(d.click(QStringLiteral("menu.bAll")));
-    QVERIFY(d.visible(QStringLiteral("menu.validation22.noValide")));
-    QVERIFY(d.click(QStringLiteral("menu.b2")));
-    QVERIFY(d.click(QStringLiteral("menu.b5")));
-    QVERIFY(d.click(QStringLiteral("menu.boxQuestions.q05")));
-    QVERIFY(d.click(QStringLiteral("menu.validation22.btValider")));
-    d.advance(1500);
+    togglerun::chooseOnly(d, {2, 5}, QStringLiteral("validation22"));
     auto* ex = static_cast<Exercise22*>(d.scene.exercice());
     QCOMPARE(d.scene.options, (QVariantList{0, QVariantList{0, 1, 0, 0, 1, 0, 0}, 10}));
     for (const auto& q : ex->questions())
@@ -152,24 +146,16 @@ void TestExercise22::played()
 
     // 1: refused with a field empty, then right.
     togglerun::typeDigits(d, expected(q())[0]);
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(100);
-    QCOMPARE(d.find(QStringLiteral("activite.clavier.tValide.fond"))->tintColor(), Palette::darkRed);
-    QVERIFY(!d.visible(QStringLiteral("activite.correction")));
-    d.advance(900);
+    togglerun::refusedByFlash(d);
     QVERIFY(d.click(QStringLiteral("activite.clavier.tDelete")));
-    togglerun::answer(d, kFields, expected(q()));
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(400);
+    togglerun::answerAndValidate(d, kFields, expected(q()));
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 1);
     d.clickAt(QPointF(30, 790));
 
     // 2: over 0, the zero message and only t3 red; the correction works the fraction out.
     QStringList zero = expected(q());
     zero[2] = QStringLiteral("0");
-    togglerun::answer(d, kFields, zero);
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(400);
+    togglerun::answerAndValidate(d, kFields, zero);
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 2);
     QCOMPARE(d.text(QStringLiteral("activite.correction.msg")), kZero);
     QCOMPARE(d.find(QStringLiteral("activite.t3"))->tintColor(), Palette::red);
@@ -212,20 +198,15 @@ void TestExercise22::leavingLeavesOnlyHome()
         d.advance(1500);
     }
     if (moment == u"flash") {
-        QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-        d.advance(100);
+        togglerun::validate(d, 100);
     } else if (moment == u"correction") {
-        togglerun::answer(d, kFields, {"1", "1", "1"});
-        QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-        d.advance(400);
+        togglerun::answerAndValidate(d, kFields, {"1", "1", "1"});
         d.clickAt(QPointF(30, 760));
         d.advance(100);
     } else if (moment == u"countup") {
         togglerun::answerAll(d, 5, kFields, [&] { return expected(ex->current()); });
         d.advance(700);
-        QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));
-        d.advance(1000);
-        scenario::verifyOnlyHomeLeft(d);
+        togglerun::quitEndPanel(d);
         return;
     }
     togglerun::quitToHome(d);

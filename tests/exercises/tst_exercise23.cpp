@@ -146,13 +146,7 @@ void TestExercise23::played()
     QCOMPARE(d.find(QStringLiteral("menu.b4.fond"))->tintColor(), Palette::blue);
     QCOMPARE(d.find(QStringLiteral("menu.b5.fond"))->tintColor(), Palette::fieldRight);
     // All off, then 4 and 8.
-    QVERIFY(d.click(QStringLiteral("menu.bAll")));
-    QVERIFY(d.visible(QStringLiteral("menu.validation.noValide")));
-    QVERIFY(d.click(QStringLiteral("menu.b2")));
-    QVERIFY(d.click(QStringLiteral("menu.b4")));
-    QVERIFY(d.click(QStringLiteral("menu.boxQuestions.q05")));
-    QVERIFY(d.click(QStringLiteral("menu.validation.btValider")));
-    d.advance(1500);
+    togglerun::chooseOnly(d, {2, 4}, QStringLiteral("validation"));
     auto* ex = static_cast<Exercise23*>(d.scene.exercice());
     QCOMPARE(int(ex->questions().size()), 6);
     QCOMPARE(d.scene.fraction.size(), 7);
@@ -165,19 +159,13 @@ void TestExercise23::played()
     QCOMPARE(d.scene.maxChar, 5);
 
     // 1: empty, then a trailing comma, both refused; then right.
-    QVERIFY(d.click(kKeypad + QStringLiteral(".tValide")));
-    d.advance(1000);
+    togglerun::validate(d, 1000, kKeypad);
     type(d, QStringLiteral("1,"));
-    QVERIFY(d.click(kKeypad + QStringLiteral(".tValide")));
-    d.advance(100);
-    QCOMPARE(d.find(kKeypad + QStringLiteral(".tValide.fond"))->tintColor(), Palette::darkRed);
-    QVERIFY(!d.visible(QStringLiteral("activite.correction")));
-    d.advance(900);
+    togglerun::refusedByFlash(d, kKeypad);
     QVERIFY(d.click(kKeypad + QStringLiteral(".tDelete")));
     QVERIFY(d.click(kKeypad + QStringLiteral(".tDelete")));
     type(d, answerOf(q()));
-    QVERIFY(d.click(kKeypad + QStringLiteral(".tValide")));
-    d.advance(400);
+    togglerun::validate(d, 400, kKeypad);
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 1);
     QCOMPARE(d.find(QStringLiteral("activite.t1"))->tintColor(), Palette::fieldRight);
     d.clickAt(QPointF(30, 790));
@@ -185,8 +173,7 @@ void TestExercise23::played()
     // 2: over 8, wrong: the correction's decimal writing.
     QCOMPARE(q().d, 8);
     type(d, QStringLiteral("99"));
-    QVERIFY(d.click(kKeypad + QStringLiteral(".tValide")));
-    d.advance(400);
+    togglerun::validate(d, 400, kKeypad);
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 2);
     QCOMPARE(d.find(QStringLiteral("activite.t1"))->tintColor(), Palette::red);
     QCOMPARE(d.text(QStringLiteral("activite.correction.c1")), QString::number(q().n));
@@ -199,8 +186,7 @@ void TestExercise23::played()
     QCOMPARE(d.scene.maxChar, 5);
     for (int k = 3; k <= 5; ++k) {
         type(d, answerOf(q()));
-        QVERIFY(d.click(kKeypad + QStringLiteral(".tValide")));
-        d.advance(400);
+        togglerun::validate(d, 400, kKeypad);
         d.clickAt(QPointF(30, 790));
     }
     togglerun::endRedoAndClose(d, QStringLiteral("80 %"), QStringLiteral("22;MARTIN;Zo\u00E9;Ex.23;5;0,1,0,1,0,10;80%"),
@@ -223,12 +209,10 @@ void TestExercise23::leavingLeavesOnlyHome()
     d.advance(1500);
     QPointer<View> comma = d.find(kKeypad + QStringLiteral(".tVirgule"));
     if (moment == u"flash") {
-        QVERIFY(d.click(kKeypad + QStringLiteral(".tValide")));
-        d.advance(100);
+        togglerun::validate(d, 100, kKeypad);
     } else {
         type(d, QStringLiteral("1"));
-        QVERIFY(d.click(kKeypad + QStringLiteral(".tValide")));
-        d.advance(400);
+        togglerun::validate(d, 400, kKeypad);
         d.clickAt(QPointF(30, 760));
         d.advance(100);
     }

@@ -1,4 +1,5 @@
 #include "exercises/menu4/Exercise32.h"
+#include "exercises/menu4/SmallDenominators.h"
 #include "support/Driver.h"
 #include "support/Scenario.h"
 #include "support/ToggleRun.h"
@@ -84,7 +85,7 @@ void TestExercise32::drawOverManySeeds()
     std::set<std::int64_t> halves;
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         Random r(seed);
-        const auto chosen = ex32::recupDenos(r, {1, 0, 1, 0, 1});
+        const auto chosen = smalldenominators::recupDenos(r, {1, 0, 1, 0, 1});
         QCOMPARE(std::set<int>(chosen.begin(), chosen.end()), (std::set<int>{2, 4, 10}));
         const auto list = ex32::choixFractions32(r, chosen, 20);
         QCOMPARE(int(list.size()), 20);
@@ -115,7 +116,7 @@ void TestExercise32::settingsText()
     QFETCH(QString, text);
     const std::vector<int> f(flags.begin(), flags.end());
     QStringList labels;
-    for (const auto& t : ex32::denominators())
+    for (const auto& t : smalldenominators::toggles())
         labels << t.label;
     QCOMPARE(tabletoggle::recupDenoString(f, labels), text);
 }
@@ -146,22 +147,17 @@ void TestExercise32::played()
 
     // 1: refused, then right with the settings panel still open.
     togglerun::typeDigits(d, expected(q())[0]);
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(1000);
+    togglerun::validate(d, 1000);
     QVERIFY(!d.visible(QStringLiteral("activite.correction")));
     QVERIFY(d.click(QStringLiteral("activite.clavier.tDelete")));
-    togglerun::answer(d, kFields, expected(q()));
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(400);
+    togglerun::answerAndValidate(d, kFields, expected(q()));
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 1);
     d.clickAt(QPointF(30, 790));
 
     // 2: the bounds swapped.
     QStringList swapped = expected(q());
     std::swap(swapped[0], swapped[1]);
-    togglerun::answer(d, kFields, swapped);
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(400);
+    togglerun::answerAndValidate(d, kFields, swapped);
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 2);
     QCOMPARE(d.text(QStringLiteral("activite.correction.msg")), kOrder);
     QCOMPARE(d.find(QStringLiteral("activite.t1"))->tintColor(), Palette::red);
@@ -188,18 +184,12 @@ void TestExercise32::leavingLeavesOnlyHome()
 {
     QFETCH(QString, moment);
     Driver d({QSize(1024, 768), 7, QStringLiteral("Linux")});
-    togglerun::enterMenu4(d, 3);
-    QVERIFY(d.click(QStringLiteral("menu.boxQuestions.q05")));
-    QVERIFY(d.click(QStringLiteral("menu.validation32.btValider")));
-    d.advance(1500);
+    togglerun::startFiveQuestions(d, 3, QStringLiteral("menu.validation32.btValider"));
     auto* ex = static_cast<Exercise32*>(d.scene.exercice());
     if (moment == u"flash") {
-        QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-        d.advance(100);
+        togglerun::validate(d, 100);
     } else if (moment == u"correction") {
-        togglerun::answer(d, kFields, {"1", "5"});
-        QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-        d.advance(100);
+        togglerun::answerAndValidate(d, kFields, {"1", "5"}, 100);
         // The quit button is hidden during the correction: the way out is after it.
         d.advance(300);
         d.clickAt(QPointF(30, 760));
@@ -207,9 +197,7 @@ void TestExercise32::leavingLeavesOnlyHome()
     } else {
         togglerun::answerAll(d, 5, kFields, [&] { return expected(ex->current()); });
         d.advance(700);
-        QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));
-        d.advance(1000);
-        scenario::verifyOnlyHomeLeft(d);
+        togglerun::quitEndPanel(d);
         return;
     }
     togglerun::quitToHome(d);

@@ -1,6 +1,7 @@
 #include "exercises/menu4/Exercise34.h"
 #include "support/Driver.h"
 #include "support/Scenario.h"
+#include "support/SignRun.h"
 #include "support/ToggleRun.h"
 #include "views/Palette.h"
 
@@ -34,8 +35,6 @@ QString textOf(const signchoice::Texts& texts, const QString& name)
             return t;
     return {};
 }
-// The selector's button of a state: bt01 "<", bt02 "=", bt03 ">".
-QString button(int state) { return QStringLiteral("activite.selecteur.bt0%1").arg(state - 1); }
 }  // namespace
 
 void TestExercise34::truth_data()
@@ -132,10 +131,10 @@ void TestExercise34::played()
     d.advance(400);
     QVERIFY(!d.visible(QStringLiteral("activite.correction")));
     const int wrong = truth() == 2 ? 4 : 2;
-    QVERIFY(d.click(button(wrong)));
+    QVERIFY(d.click(signrun::button(wrong)));
     QVERIFY(!d.visible(QStringLiteral("activite.cache")));
     QCOMPARE(d.state(QStringLiteral("activite.selecteur")), wrong);
-    QVERIFY(d.click(button(truth())));
+    QVERIFY(d.click(signrun::button(truth())));
     QCOMPARE(d.state(QStringLiteral("activite.comparaison")), truth());
     QVERIFY(d.click(QStringLiteral("activite.btValider")));
     d.advance(400);
@@ -146,9 +145,7 @@ void TestExercise34::played()
     d.clickAt(QPointF(30, 790));
 
     // 2: wrong; the correction shows the true sign and both lines.
-    QVERIFY(d.click(button(truth() == 3 ? 2 : 3)));
-    QVERIFY(d.click(QStringLiteral("activite.btValider")));
-    d.advance(400);
+    signrun::answer(d, truth() == 3 ? 2 : 3);
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 2);
     QCOMPARE(d.text(QStringLiteral("activite.correction.c3")), signchoice::signOf(truth()));
     QCOMPARE(d.text(QStringLiteral("activite.correction.t1")), ex34::line(q().a, q().b));
@@ -160,12 +157,7 @@ void TestExercise34::played()
 
     // 3: the quit box continued; then right to the end.
     togglerun::continueQuitBox(d);
-    for (int k = 3; k <= 5; ++k) {
-        QVERIFY(d.click(button(truth())));
-        QVERIFY(d.click(QStringLiteral("activite.btValider")));
-        d.advance(400);
-        d.clickAt(QPointF(30, 790));
-    }
+    signrun::answerAll(d, 3, truth, QPointF(30, 790));
     d.advance(2500);
     QCOMPARE(d.text(QStringLiteral("finExo.scoreT")), QStringLiteral("80 %"));
     QCOMPARE(scenario::resultCode(d, QStringLiteral("Martin"), QStringLiteral("Zo\u00E9")),
@@ -190,30 +182,17 @@ void TestExercise34::leavingLeavesOnlyHome()
 {
     QFETCH(QString, moment);
     Driver d({QSize(1024, 768), 5, QStringLiteral("Linux")});
-    scenario::openExercise(d, 4, 5);
-    d.advance(300);
-    QVERIFY(d.click(QStringLiteral("menu.boxQuestions.q05")));
-    QVERIFY(d.click(QStringLiteral("menu.btValider")));
-    d.advance(1500);
+    togglerun::startFiveQuestions(d, 5, QStringLiteral("menu.btValider"));
     if (moment == u"choice") {
-        QVERIFY(d.click(button(3)));
+        QVERIFY(d.click(signrun::button(3)));
     } else if (moment == u"next") {
-        QVERIFY(d.click(button(2)));
-        QVERIFY(d.click(QStringLiteral("activite.btValider")));
-        d.advance(400);
+        signrun::answer(d, 2);
         d.clickAt(QPointF(30, 760));
         d.advance(100);
     } else {
-        for (int k = 1; k <= 5; ++k) {
-            QVERIFY(d.click(button(2)));
-            QVERIFY(d.click(QStringLiteral("activite.btValider")));
-            d.advance(400);
-            d.clickAt(QPointF(30, 760));
-        }
+        signrun::answerAll(d, 5, [] { return 2; }, QPointF(30, 760));
         d.advance(700);
-        QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));
-        d.advance(1000);
-        scenario::verifyOnlyHomeLeft(d);
+        togglerun::quitEndPanel(d);
         return;
     }
     togglerun::quitToHome(d);

@@ -1,7 +1,8 @@
-#include "exercises/menu4/Exercise32.h"
 #include "exercises/menu4/Exercise35.h"
+#include "exercises/menu4/SmallDenominators.h"
 #include "support/Driver.h"
 #include "support/Scenario.h"
+#include "support/SignRun.h"
 #include "support/ToggleRun.h"
 #include "views/Palette.h"
 
@@ -35,7 +36,6 @@ Names asMap(const signchoice::Texts& texts)
         out[n] = t;
     return out;
 }
-QString button(int state) { return QStringLiteral("activite.selecteur.bt0%1").arg(state - 1); }
 const QString kOups = QStringLiteral("Oups, ce n'est pas la bonne r\u00E9ponse !");
 }  // namespace
 
@@ -76,7 +76,7 @@ void TestExercise35::drawOverManySeeds()
     std::map<int, int> outcomes;
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         Random r(seed);
-        const auto chosen = ex32::recupDenos(r, {1, 1, 0, 1, 1});
+        const auto chosen = smalldenominators::recupDenos(r, {1, 1, 0, 1, 1});
         const auto list = ex35::choixFractions35(r, chosen, 20);
         QCOMPARE(int(list.size()), 20);
         for (size_t i = 0; i < list.size(); ++i) {
@@ -121,13 +121,7 @@ void TestExercise35::played()
     QCOMPARE(d.scene.idExo, QStringLiteral("Ex.35"));
     QCOMPARE(d.scene.titreExo->text(), QStringLiteral("Comparaison de fractions (d\u00E9nominateurs multiples)"));
     QCOMPARE(d.state(QStringLiteral("menu.bAll")), 2);
-    QVERIFY(d.click(QStringLiteral("menu.bAll")));
-    QVERIFY(d.visible(QStringLiteral("menu.validation.noValide")));
-    QVERIFY(d.click(QStringLiteral("menu.b5")));
-    QVERIFY(d.click(QStringLiteral("menu.b1")));
-    QVERIFY(d.click(QStringLiteral("menu.boxQuestions.q05")));
-    QVERIFY(d.click(QStringLiteral("menu.validation.btValider")));
-    d.advance(1500);
+    togglerun::chooseOnly(d, {5, 1}, QStringLiteral("validation"));
     auto* ex = static_cast<Exercise35*>(d.scene.exercice());
     for (const auto& q : ex->questions())
         QVERIFY(std::min(q.b, q.d) == 2 || std::min(q.b, q.d) == 10);
@@ -139,17 +133,13 @@ void TestExercise35::played()
 
     // 1: right after a change of mind.
     QVERIFY(!d.click(QStringLiteral("activite.btValider")));
-    QVERIFY(d.click(button(truth() == 3 ? 2 : 3)));
-    QVERIFY(d.click(button(truth())));
-    QVERIFY(d.click(QStringLiteral("activite.btValider")));
-    d.advance(400);
+    QVERIFY(d.click(signrun::button(truth() == 3 ? 2 : 3)));
+    signrun::answer(d, truth());
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 1);
     d.clickAt(QPointF(30, 790));
 
     // 2: wrong, in the state its fractions call for.
-    QVERIFY(d.click(button(truth() == 3 ? 4 : 3)));
-    QVERIFY(d.click(QStringLiteral("activite.btValider")));
-    d.advance(400);
+    signrun::answer(d, truth() == 3 ? 4 : 3);
     QCOMPARE(d.state(QStringLiteral("activite.correction")), ex35::wrongState(q()));
     QCOMPARE(d.text(QStringLiteral("activite.correction.msg")), kOups);
     QCOMPARE(d.text(QStringLiteral("activite.correction.c13")), asMap(ex35::correction(q()))["c13"]);
@@ -158,12 +148,7 @@ void TestExercise35::played()
 
     // 3: the quit box continued; then right to the end.
     togglerun::continueQuitBox(d);
-    for (int k = 3; k <= 5; ++k) {
-        QVERIFY(d.click(button(truth())));
-        QVERIFY(d.click(QStringLiteral("activite.btValider")));
-        d.advance(400);
-        d.clickAt(QPointF(30, 790));
-    }
+    signrun::answerAll(d, 3, truth, QPointF(30, 790));
     togglerun::endRedoAndClose(d, QStringLiteral("80 %"), QStringLiteral("22;MARTIN;Zo\u00E9;Ex.35;5;1,0,0,0,1,10;80%"),
                                {0, QVariantList{1, 1, 1, 1, 1}, 10});
 }
@@ -180,26 +165,16 @@ void TestExercise35::leavingLeavesOnlyHome()
 {
     QFETCH(QString, moment);
     Driver d({QSize(1024, 768), 6, QStringLiteral("Linux")});
-    togglerun::enterMenu4(d, 6);
-    QVERIFY(d.click(QStringLiteral("menu.boxQuestions.q05")));
-    QVERIFY(d.click(QStringLiteral("menu.validation.btValider")));
-    d.advance(1500);
+    togglerun::startFiveQuestions(d, 6, QStringLiteral("menu.validation.btValider"));
     if (moment == u"choice") {
         QVERIFY(d.click(QStringLiteral("infos.param.bt")));
-        QVERIFY(d.click(button(2)));
+        QVERIFY(d.click(signrun::button(2)));
     } else {
-        for (int k = 1; k <= (moment == u"next" ? 1 : 5); ++k) {
-            QVERIFY(d.click(button(3)));
-            QVERIFY(d.click(QStringLiteral("activite.btValider")));
-            d.advance(400);
-            d.clickAt(QPointF(30, 760));
-        }
+        signrun::answerAll(d, moment == u"next" ? 1 : 5, [] { return 3; }, QPointF(30, 760));
         d.advance(100);
         if (moment == u"countup") {
             d.advance(600);
-            QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));
-            d.advance(1000);
-            scenario::verifyOnlyHomeLeft(d);
+            togglerun::quitEndPanel(d);
             return;
         }
     }

@@ -8,6 +8,8 @@
 
 #include <set>
 
+using scenario::centreOf;
+
 // Exercise 53: its draws and checks as tables, then a pupil selecting fractions and dragging
 // the terms of cross products.
 class TestExercise53 : public QObject {
@@ -28,7 +30,6 @@ private slots:
 
 private:
     static Exercise53* enter(Driver& d, int questions);
-    static QPointF centre(Driver& d, const QString& path);
     // The tiles showing these values, laid on zones 1 to 4 in order.
     static void placeValues(Driver& d, Exercise53* ex, const QList<int>& values);
     static void selectEqual(Driver& d, Exercise53* ex, bool right);
@@ -166,21 +167,7 @@ void TestExercise53::products()
 
 Exercise53* TestExercise53::enter(Driver& d, int questions)
 {
-    scenario::openExercise(d, 5, 2);
-    if (d.scene.screen() != 27)
-        return nullptr;
-    if (!d.click(QStringLiteral("menu.boxQuestions.q%1").arg(questions, 2, 10, QLatin1Char('0'))))
-        return nullptr;
-    if (!d.click(QStringLiteral("menu.btValider")))
-        return nullptr;
-    d.advance(1200);
-    return qobject_cast<Exercise53*>(d.scene.exercice());
-}
-
-QPointF TestExercise53::centre(Driver& d, const QString& path)
-{
-    View* v = d.find(path);
-    return v->mapToScene(v->localBounds().center());
+    return qobject_cast<Exercise53*>(scenario::startCounted(d, 5, 2, 27, questions));
 }
 
 void TestExercise53::placeValues(Driver& d, Exercise53* ex, const QList<int>& values)
@@ -193,7 +180,7 @@ void TestExercise53::placeValues(Driver& d, Exercise53* ex, const QList<int>& va
                 t = i;
         QVERIFY(t >= 0);
         used.insert(t);
-        QVERIFY2(d.drag(QStringLiteral("activite.b%1").arg(t + 1), centre(d, QStringLiteral("activite.z%1").arg(z))),
+        QVERIFY2(d.drag(QStringLiteral("activite.b%1").arg(t + 1), centreOf(d, QStringLiteral("activite.z%1").arg(z))),
                  qPrintable(d.error()));
         d.advance(700);
     }
@@ -248,15 +235,15 @@ void TestExercise53::playedFromHomeToEnd()
     QCOMPARE(d.state(QStringLiteral("activite")), 2);
     QCOMPARE(d.text(QStringLiteral("activite.val1")), QStringLiteral("..."));
     ex53::Cross c = ex->cross();
-    QVERIFY(d.drag(QStringLiteral("activite.b1"), centre(d, QStringLiteral("activite.z1"))));
+    QVERIFY(d.drag(QStringLiteral("activite.b1"), centreOf(d, QStringLiteral("activite.z1"))));
     d.advance(400);
-    QVERIFY(d.drag(QStringLiteral("activite.b2"), centre(d, QStringLiteral("activite.z1"))));
+    QVERIFY(d.drag(QStringLiteral("activite.b2"), centreOf(d, QStringLiteral("activite.z1"))));
     d.advance(700);
     QCOMPARE(ex->tiles()->tileIn(1), 1);
     QCOMPARE(ex->tiles()->tile(0)->pos(), ex->tiles()->home(0));
     QCOMPARE(d.text(QStringLiteral("activite.val1")), QStringLiteral("..."));
     // A tile across two zones holds only the first.
-    QVERIFY(d.drag(QStringLiteral("activite.b3"), (centre(d, QStringLiteral("activite.z3")) + centre(d, QStringLiteral("activite.z4"))) / 2));
+    QVERIFY(d.drag(QStringLiteral("activite.b3"), (centreOf(d, QStringLiteral("activite.z3")) + centreOf(d, QStringLiteral("activite.z4"))) / 2));
     d.advance(700);
     QCOMPARE(ex->tiles()->zoneOf(2), 3);
     QCOMPARE(ex->tiles()->tileIn(4), -1);
@@ -361,9 +348,7 @@ void TestExercise53::leaving()
         if (moment == 0) {
             scenario::stopMidDrag(d, QStringLiteral("activite.b2"), *ex, *ex->tiles());
         } else {
-            QVERIFY(d.drag(QStringLiteral("activite.b1"), centre(d, QStringLiteral("activite.z1"))));
-            QVERIFY(d.tweensRunning() > 0);
-            scenario::quitDuringPlay(d);
+            scenario::quitMidSlide(d, QStringLiteral("activite.b1"), QStringLiteral("activite.z1"));
         }
     }
     d.advance(1500);

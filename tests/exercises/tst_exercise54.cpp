@@ -8,6 +8,8 @@
 #include <cmath>
 #include <set>
 
+using scenario::centreOf;
+
 // Exercise 54: its generator and check as tables, then a pupil dragging values onto the
 // computation of the missing cell.
 class TestExercise54 : public QObject {
@@ -24,7 +26,6 @@ private slots:
 
 private:
     static Exercise54* enter(Driver& d, int questions);
-    static QPointF centre(Driver& d, const QString& path);
     // The tile of that rank dragged onto that zone (1 to 3), and left to settle.
     static void place(Driver& d, int tile, int zone);
     // The tiles laid with `divisor` on z3 and the two others on z1, z2 (swapped on demand).
@@ -130,26 +131,12 @@ void TestExercise54::check()
 
 Exercise54* TestExercise54::enter(Driver& d, int questions)
 {
-    scenario::openExercise(d, 5, 3);
-    if (d.scene.screen() != 28)
-        return nullptr;
-    if (!d.click(QStringLiteral("menu.boxQuestions.q%1").arg(questions, 2, 10, QLatin1Char('0'))))
-        return nullptr;
-    if (!d.click(QStringLiteral("menu.btValider")))
-        return nullptr;
-    d.advance(1200);
-    return qobject_cast<Exercise54*>(d.scene.exercice());
-}
-
-QPointF TestExercise54::centre(Driver& d, const QString& path)
-{
-    View* v = d.find(path);
-    return v->mapToScene(v->localBounds().center());
+    return qobject_cast<Exercise54*>(scenario::startCounted(d, 5, 3, 28, questions));
 }
 
 void TestExercise54::place(Driver& d, int tile, int zone)
 {
-    QVERIFY2(d.drag(QStringLiteral("activite.b%1").arg(tile + 1), centre(d, QStringLiteral("activite.z%1").arg(zone))),
+    QVERIFY2(d.drag(QStringLiteral("activite.b%1").arg(tile + 1), centreOf(d, QStringLiteral("activite.z%1").arg(zone))),
              qPrintable(d.error()));
     d.advance(700);
 }
@@ -209,7 +196,7 @@ void TestExercise54::playedFromHomeToEnd()
     // Picking a tile up hides it; all back, it shows again.
     d.grab(QStringLiteral("activite.b3"));
     QVERIFY(!correcShown());
-    d.pointerRelease(centre(d, QStringLiteral("activite.z3")));
+    d.pointerRelease(centreOf(d, QStringLiteral("activite.z3")));
     d.advance(400);
     QVERIFY(correcShown());
     // The right answer, factors swapped.
@@ -287,9 +274,7 @@ void TestExercise54::leaving()
     if (moment == 0) {
         scenario::stopMidDrag(d, QStringLiteral("activite.b2"), *ex, *ex->tiles());
     } else if (moment == 1) {
-        QVERIFY(d.drag(QStringLiteral("activite.b1"), centre(d, QStringLiteral("activite.z1"))));
-        QVERIFY(d.tweensRunning() > 0);
-        scenario::quitDuringPlay(d);
+        scenario::quitMidSlide(d, QStringLiteral("activite.b1"), QStringLiteral("activite.z1"));
     } else if (moment == 2) {
         answer(d, 0, false);
         QVERIFY(d.click(QStringLiteral("activite.correc.btValider")));

@@ -244,7 +244,7 @@ void TestExercise63::firstBox()
     QFETCH(QString, view);
     QFETCH(int, maxChar);
     QFETCH(QString, added);
-    const ex63::FirstBox b = ex63::firstBox(detail, kind);
+    const boxcheck::FirstBox b = ex63::firstBox(detail, kind);
     QCOMPARE(b.view, view);
     QCOMPARE(b.maxChar, maxChar);
     QCOMPARE(b.etape(), view.startsWith(u"BM4"));
@@ -317,7 +317,7 @@ void TestExercise63::check()
     QFETCH(bool, right);
     QFETCH(QString, msg);
     QFETCH(QString, red);
-    const ex63::Verdict v = ex63::verif63(operationOf(question), boxesOf(boxes), irreductible);
+    const boxcheck::Verdict v = ex63::verif63(operationOf(question), boxesOf(boxes), irreductible);
     QCOMPARE(v.alert, alert);
     if (!alert.isEmpty()) {
         QVERIFY(v.fields.empty());

@@ -203,7 +203,7 @@ void TestExercise64::judgement()
     QFETCH(QString, alert);
     QFETCH(bool, right);
     QFETCH(QString, msg);
-    const ex63::Verdict v = ex64::verif64(operationOf(question), boxesOf(boxes), niveau);
+    const boxcheck::Verdict v = ex64::verif64(operationOf(question), boxesOf(boxes), niveau);
     QCOMPARE(v.alert, alert);
     if (!alert.isEmpty())
         return;
@@ -339,7 +339,7 @@ void TestExercise64::judgementNiv3()
     QFETCH(bool, right);
     QFETCH(QString, msg);
     const Operation q = operationOf(QStringLiteral("6/15 × 30/14"));
-    const ex63::Verdict v = ex64::verif64niv3(q, num, deno);
+    const boxcheck::Verdict v = ex64::verif64niv3(q, num, deno);
     QCOMPARE(v.alert, alert);
     if (!alert.isEmpty())
         return;

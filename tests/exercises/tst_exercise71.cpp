@@ -185,26 +185,18 @@ void TestExercise71::playedWithTwoTables()
     // 1: refused, then right over 1000 whatever the reference.
     checkPictures();
     togglerun::typeDigits(d, QStringLiteral("12"));
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(100);
-    QCOMPARE(d.find(QStringLiteral("activite.clavier.tValide.fond"))->tintColor(), Palette::darkRed);
-    QVERIFY(!d.visible(QStringLiteral("activite.correction")));
-    d.advance(900);
+    togglerun::refusedByFlash(d);
     QVERIFY(d.click(QStringLiteral("activite.clavier.tDelete")));
     QVERIFY(d.click(QStringLiteral("activite.clavier.tDelete")));
     const std::int64_t k = 1000 / ref().den;
-    togglerun::answer(d, fields, {QString::number(ref().num * k), QStringLiteral("1000")});
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(400);
+    togglerun::answerAndValidate(d, fields, {QString::number(ref().num * k), QStringLiteral("1000")});
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 1);
     QCOMPARE(d.scene.score, 1.0);
     d.clickAt(QPointF(30, 790));
 
     // 2: a numerator one off; the words of the correction; a tap keeps the colours.
     checkPictures();
-    togglerun::answer(d, fields, {QString::number(ref().num + 1), QString::number(ref().den)});
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(100);
+    togglerun::answerAndValidate(d, fields, {QString::number(ref().num + 1), QString::number(ref().den)}, 100);
     d.click(QStringLiteral("activite.t1"));
     d.advance(400);
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 2);
@@ -218,9 +210,7 @@ void TestExercise71::playedWithTwoTables()
     d.clickAt(QPointF(30, 790));
 
     // 3 to 5: an equal fraction that is not decimal, then right twice.
-    togglerun::answer(d, fields, {QString::number(ref().num * 2), QString::number(ref().den * 2)});
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(400);
+    togglerun::answerAndValidate(d, fields, {QString::number(ref().num * 2), QString::number(ref().den * 2)});
     QCOMPARE(d.text(QStringLiteral("activite.correction.msg")), decimalanswer::notDecimal);
     d.clickAt(QPointF(30, 790));
     togglerun::answerAll(d, 2, fields, [&] {

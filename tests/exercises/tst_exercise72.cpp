@@ -1,5 +1,6 @@
 #include "com/Toolkit/Toolkit.h"
 #include "exercises/menu3/Exercise72.h"
+#include "exercises/menu3/PowersOfTen.h"
 #include "shell/Keypads.h"
 #include "support/Driver.h"
 #include "support/Scenario.h"
@@ -97,7 +98,7 @@ void TestExercise72::drawOverManySeeds()
     std::set<int> numerators;
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         Random r(seed);
-        const auto chosen = ex72::recupDenos(r, {1, 0, 1, 1});
+        const auto chosen = powersoften::recupDenos(r, {1, 0, 1, 1});
         const auto list = decomposition::choixFractions(r, chosen, 20);
         QCOMPARE(int(list.size()), 20);
         for (size_t i = 0; i < list.size(); ++i) {
@@ -203,19 +204,13 @@ void TestExercise72::playedWithTwoDenominators()
     QCOMPARE(d.text(QStringLiteral("activite.frac.deno")), q().d == 10 ? QStringLiteral("10") : QStringLiteral("1 000"));
     QCOMPARE(d.scene.maxChar, 2);
     togglerun::typeDigits(d, expected(q())[0]);
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(100);
-    QCOMPARE(d.find(QStringLiteral("activite.clavier.tValide.fond"))->tintColor(), Palette::darkRed);
-    QVERIFY(!d.visible(QStringLiteral("activite.correction")));
-    d.advance(900);
+    togglerun::refusedByFlash(d);
     QVERIFY(d.click(QStringLiteral("activite.t3")));
     QCOMPARE(d.scene.maxChar, ex72::fractionLimit(q().d));
     QVERIFY(d.click(QStringLiteral("activite.t1")));
     QCOMPARE(d.scene.maxChar, 2);
     QVERIFY(d.click(QStringLiteral("activite.clavier.tDelete")));
-    togglerun::answer(d, kFields, expected(q()));
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(400);
+    togglerun::answerAndValidate(d, kFields, expected(q()));
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 1);
     QCOMPARE(d.scene.score, 1.0);
     QCOMPARE(d.find(QStringLiteral("activite.t2"))->tintColor(), Palette::fieldRight);
@@ -227,9 +222,7 @@ void TestExercise72::playedWithTwoDenominators()
     // 2: wrong numerator; a tap on a field during the correction keeps its colour.
     QStringList wrong = expected(q());
     wrong[1] = QString::number(q().r() + 1 < q().d ? q().r() + 1 : q().r() - 1);
-    togglerun::answer(d, kFields, wrong);
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(100);
+    togglerun::answerAndValidate(d, kFields, wrong, 100);
     // Before a click may move on.
     d.click(QStringLiteral("activite.t2"));
     d.click(QStringLiteral("activite.t1"));
@@ -300,12 +293,9 @@ void TestExercise72::leavingLeavesOnlyHome()
     if (moment == u"question") {
         QVERIFY(d.click(QStringLiteral("infos.param.bt")));
     } else if (moment == u"flash") {
-        QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-        d.advance(100);
+        togglerun::validate(d, 100);
     } else if (moment == u"next") {
-        togglerun::answer(d, kFields, expected(ex->current()));
-        QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-        d.advance(400);
+        togglerun::answerAndValidate(d, kFields, expected(ex->current()));
         d.clickAt(QPointF(30, 760));
         d.advance(100);
     } else if (moment == u"countup") {

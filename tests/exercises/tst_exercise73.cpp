@@ -6,129 +6,47 @@
 
 #include <QTest>
 
-#include <set>
-
-// Exercise 73: the place-value generator, the statement's lines and the check, then a run.
+// Exercise 73: the statement's lines and the correction's texts, then a run.
 class TestExercise73 : public QObject {
     Q_OBJECT
 
 private slots:
     void statement_data();
     void statement();
-    void check_data();
-    void check();
-    void drawOverManySeeds_data();
-    void drawOverManySeeds();
     void playedWithThreePlaces();
 };
 
-Q_DECLARE_METATYPE(ex73::Digits)
+Q_DECLARE_METATYPE(placevalue::Digits)
 
 void TestExercise73::statement_data()
 {
-    QTest::addColumn<ex73::Digits>("digits");
+    QTest::addColumn<placevalue::Digits>("digits");
     QTest::addColumn<qint64>("num");
     QTest::addColumn<qint64>("den");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("three lines") << ex73::Digits{3, 0, 7, 0, 2} << qint64(30702) << qint64(10000)
+    QTest::newRow("three lines") << placevalue::Digits{3, 0, 7, 0, 2} << qint64(30702) << qint64(10000)
                                  << QStringList{"3 unit\u00E9s", "7 centi\u00E8mes", "2 dix-milli\u00E8mes"};
-    QTest::newRow("never below a power of ten") << ex73::Digits{2, 5, 0, 0, 0} << qint64(25) << qint64(10)
+    QTest::newRow("never below a power of ten") << placevalue::Digits{2, 5, 0, 0, 0} << qint64(25) << qint64(10)
                                                 << QStringList{"2 unit\u00E9s", "5 dixi\u00E8mes"};
-    QTest::newRow("no units") << ex73::Digits{0, 4, 0, 5, 0} << qint64(405) << qint64(1000)
+    QTest::newRow("no units") << placevalue::Digits{0, 4, 0, 5, 0} << qint64(405) << qint64(1000)
                               << QStringList{"4 dixi\u00E8mes", "5 milli\u00E8mes"};
-    QTest::newRow("singulars") << ex73::Digits{1, 1, 0, 0, 1} << qint64(11001) << qint64(10000)
+    QTest::newRow("singulars") << placevalue::Digits{1, 1, 0, 0, 1} << qint64(11001) << qint64(10000)
                                << QStringList{"1 unit\u00E9", "1 dixi\u00E8me", "1 dix-milli\u00E8me"};
 }
 
 void TestExercise73::statement()
 {
-    QFETCH(ex73::Digits, digits);
+    QFETCH(placevalue::Digits, digits);
     QFETCH(qint64, num);
     QFETCH(qint64, den);
     QFETCH(QStringList, lines);
-    QCOMPARE(ex73::reference(digits), (toolkit::DecimalFraction{num, den}));
+    QCOMPARE(placevalue::reference(digits), (toolkit::DecimalFraction{num, den}));
     QCOMPARE(ex73::phrases(digits), lines);
-    const QStringList c = ex73::correctionTexts(digits);
+    const QStringList c = placevalue::correctionTexts(digits);
     QCOMPARE(c.size(), 7);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(c[i], QString::number(digits[size_t(i)]));
     QCOMPARE(c[6], decimalanswer::grouped(den));
-}
-
-void TestExercise73::check_data()
-{
-    QTest::addColumn<ex73::Digits>("digits");
-    QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<bool>("right");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QList<bool>>("fields");
-    const ex73::Digits d307{3, 0, 7, 0, 0}, d25{2, 5, 0, 0, 0}, d3007{3, 0, 0, 7, 0};
-    QTest::newRow("307/100") << d307 << QStringList{"307", "100"} << true << QString() << QList<bool>{true, true};
-    QTest::newRow("3070/1000") << d307 << QStringList{"3070", "1000"} << true << QString() << QList<bool>{false, false};
-    QTest::newRow("30700/10000") << d307 << QStringList{"30700", "10000"} << true << QString()
-                                 << QList<bool>{false, false};
-    QTest::newRow("5/2 is not decimal") << d25 << QStringList{"5", "2"} << false << decimalanswer::notDecimal
-                                        << QList<bool>{false, false};
-    QTest::newRow("250/100") << d25 << QStringList{"250", "100"} << true << QString() << QList<bool>{false, false};
-    QTest::newRow("zero denominator") << d25 << QStringList{"25", "0"} << false << decimalanswer::notDecimal
-                                      << QList<bool>{true, false};
-    QTest::newRow("3007/100") << d3007 << QStringList{"3007", "100"} << false << decimalanswer::wrong
-                              << QList<bool>{true, false};
-    QTest::newRow("leading zero reads as the number") << ex73::Digits{0, 4, 0, 5, 0} << QStringList{"0405", "1000"}
-                                                      << true << QString() << QList<bool>{true, true};
-}
-
-void TestExercise73::check()
-{
-    QFETCH(ex73::Digits, digits);
-    QFETCH(QStringList, typed);
-    QFETCH(bool, right);
-    QFETCH(QString, message);
-    QFETCH(QList<bool>, fields);
-    const auto v = ex73::judge(digits, typed);
-    QCOMPARE(v.right, right);
-    if (!right)
-        QCOMPARE(v.message, message);
-    QCOMPARE(QList<bool>(v.fieldRight.begin(), v.fieldRight.end()), fields);
-}
-
-void TestExercise73::drawOverManySeeds_data()
-{
-    QTest::addColumn<QList<int>>("flags");
-    QTest::addColumn<int>("fewest");
-    QTest::addColumn<int>("most");
-    QTest::newRow("all places") << QList<int>{1, 1, 1, 1} << 2 << 3;
-    QTest::newRow("thousandths only") << QList<int>{0, 0, 1, 0} << 2 << 2;
-    QTest::newRow("tenths and ten-thousandths") << QList<int>{1, 0, 0, 1} << 2 << 3;
-    QTest::newRow("three places") << QList<int>{1, 1, 0, 1} << 2 << 3;
-}
-
-void TestExercise73::drawOverManySeeds()
-{
-    QFETCH(QList<int>, flags);
-    QFETCH(int, fewest);
-    QFETCH(int, most);
-    std::set<int> counts;
-    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-        Random r(seed);
-        for (const auto& d : ex73::choixFractions(r, {flags.begin(), flags.end()}, 20)) {
-            int nonZero = 0, decimals = 0;
-            for (size_t i = 0; i < 5; ++i) {
-                QVERIFY(d[i] >= 0 && d[i] <= 9);
-                if (d[i] == 0)
-                    continue;
-                ++nonZero;
-                if (i > 0) {
-                    ++decimals;
-                    QCOMPARE(flags[qsizetype(i - 1)], 1);
-                }
-            }
-            QVERIFY(decimals >= 1);
-            counts.insert(nonZero);
-        }
-    }
-    QCOMPARE(*counts.begin(), fewest);
-    QCOMPARE(*counts.rbegin(), most);
 }
 
 void TestExercise73::playedWithThreePlaces()
@@ -159,26 +77,21 @@ void TestExercise73::playedWithThreePlaces()
         QCOMPARE(d.scene.maxChar, 5);
     };
     const QStringList fields{"activite.t1", "activite.t2"};
-    auto ref = [&] { return ex73::reference(ex->current()); };
+    auto ref = [&] { return placevalue::reference(ex->current()); };
 
     // 1: refused, then right over 10 000.
     statementMatches();
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(100);
+    togglerun::validate(d, 100);
     QCOMPARE(d.find(QStringLiteral("activite.clavier.tValide.fond"))->tintColor(), Palette::darkRed);
     d.advance(900);
     const std::int64_t k = 10000 / ref().den;
-    togglerun::answer(d, fields, {QString::number(ref().num * k), QStringLiteral("10000")});
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(400);
+    togglerun::answerAndValidate(d, fields, {QString::number(ref().num * k), QStringLiteral("10000")});
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 1);
     d.clickAt(QPointF(30, 790));
 
     // 2: a wrong denominator; the correction shows the digits and the reference.
     statementMatches();
-    togglerun::answer(d, fields, {QString::number(ref().num), QStringLiteral("7")});
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(100);
+    togglerun::answerAndValidate(d, fields, {QString::number(ref().num), QStringLiteral("7")}, 100);
     d.click(QStringLiteral("activite.t2"));
     d.advance(400);
     QCOMPARE(d.text(QStringLiteral("activite.correction.msg")), decimalanswer::notDecimal);

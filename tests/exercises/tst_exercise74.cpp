@@ -167,9 +167,7 @@ void TestExercise74::playedFromHome()
     QCOMPARE(d.text(QStringLiteral("activite.frac.num")),
              QString::fromStdString(toolkit::formatRealTime(std::to_string(q().n))));
     QCOMPARE(d.scene.maxChar, 5);
-    togglerun::answer(d, kFields, bounds(q()));
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(400);
+    togglerun::answerAndValidate(d, kFields, bounds(q()));
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 1);
     QCOMPARE(d.scene.score, 1.0);
     d.clickAt(QPointF(30, 790));
@@ -177,9 +175,7 @@ void TestExercise74::playedFromHome()
 
     // 2: the bounds the wrong way round.
     const QStringList b = bounds(q());
-    togglerun::answer(d, kFields, {b[1], b[0]});
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(400);
+    togglerun::answerAndValidate(d, kFields, {b[1], b[0]});
     QCOMPARE(d.state(QStringLiteral("activite.correction")), ex74::correctionState(q().d));
     QCOMPARE(d.text(QStringLiteral("activite.correction.msg")), kNotConsecutive);
     QCOMPARE(d.find(QStringLiteral("activite.t1"))->tintColor(), Palette::red);
@@ -225,9 +221,7 @@ void TestExercise74::leavingLeavesOnlyHome()
         d.advance(700);
         QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));
     } else {
-        togglerun::answer(d, kFields, {QStringLiteral("98"), QStringLiteral("99")});
-        QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-        d.advance(400);
+        togglerun::answerAndValidate(d, kFields, {QStringLiteral("98"), QStringLiteral("99")});
         QVERIFY(!d.click(QStringLiteral("btQuit")));  // hidden while the correction shows
         d.clickAt(QPointF(30, 760));
         QCOMPARE(d.scene.numQuestion, 2);

@@ -20,20 +20,20 @@ private slots:
     void sumsCentredWithTheirBox();
 };
 
-Q_DECLARE_METATYPE(ex73::Digits)
+Q_DECLARE_METATYPE(placevalue::Digits)
 
 void TestExercise76::terms_data()
 {
-    QTest::addColumn<ex73::Digits>("digits");
+    QTest::addColumn<placevalue::Digits>("digits");
     QTest::addColumn<QList<int>>("flat");  // digit, power, digit, power...
-    QTest::newRow("units first") << ex73::Digits{3, 0, 7, 0, 2} << QList<int>{3, 1, 7, 100, 2, 10000};
-    QTest::newRow("no units") << ex73::Digits{0, 4, 0, 5, 0} << QList<int>{4, 10, 5, 1000};
-    QTest::newRow("tenths") << ex73::Digits{6, 3, 0, 0, 0} << QList<int>{6, 1, 3, 10};
+    QTest::newRow("units first") << placevalue::Digits{3, 0, 7, 0, 2} << QList<int>{3, 1, 7, 100, 2, 10000};
+    QTest::newRow("no units") << placevalue::Digits{0, 4, 0, 5, 0} << QList<int>{4, 10, 5, 1000};
+    QTest::newRow("tenths") << placevalue::Digits{6, 3, 0, 0, 0} << QList<int>{6, 1, 3, 10};
 }
 
 void TestExercise76::terms()
 {
-    QFETCH(ex73::Digits, digits);
+    QFETCH(placevalue::Digits, digits);
     QFETCH(QList<int>, flat);
     QList<int> got;
     for (const auto& t : ex76::terms(digits))
@@ -74,19 +74,16 @@ void TestExercise76::playedWithTenthsOnly()
         QCOMPARE(d.scene.textCible.data(), d.find(kBox[0]));
         QCOMPARE(d.scene.maxChar, 5);
     };
-    auto ref = [&] { return ex73::reference(ex->current()); };
+    auto ref = [&] { return placevalue::reference(ex->current()); };
 
     // 1: refused, then right over 100.
     sumIsShown();
     togglerun::typeDigits(d, QStringLiteral("6"));
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(100);
+    togglerun::validate(d, 100);
     QCOMPARE(d.find(QStringLiteral("activite.clavier.tValide.fond"))->tintColor(), Palette::darkRed);
     d.advance(900);
     QVERIFY(d.click(QStringLiteral("activite.clavier.tDelete")));
-    togglerun::answer(d, kBox, {QString::number(ref().num * 10), QStringLiteral("100")});
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(400);
+    togglerun::answerAndValidate(d, kBox, {QString::number(ref().num * 10), QStringLiteral("100")});
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 1);
     QPointer<View> firstBox = d.find(QStringLiteral("activite.Rep76"));
     d.clickAt(QPointF(30, 790));
@@ -95,9 +92,7 @@ void TestExercise76::playedWithTenthsOnly()
 
     // 2: wrong; a press on a box field during the correction changes nothing.
     sumIsShown();
-    togglerun::answer(d, kBox, {QString::number(ref().num + 1), QString::number(ref().den)});
-    QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-    d.advance(100);
+    togglerun::answerAndValidate(d, kBox, {QString::number(ref().num + 1), QString::number(ref().den)}, 100);
     d.click(kBox[1]);
     d.advance(400);
     QCOMPARE(d.scene.numQuestion, 2);
@@ -135,9 +130,7 @@ void TestExercise76::sumsCentredWithTheirBox()
         QVERIFY(qAbs((sum.left() + box.right()) / 2 - zone.center().x()) < 1);
         QVERIFY(qAbs(box.height() - 1.15 * sum.height()) < 1);
         QVERIFY(qAbs(sum.center().y() - box.center().y()) < 1);
-        togglerun::answer(d, kBox, {QStringLiteral("1"), QStringLiteral("10")});
-        QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-        d.advance(400);
+        togglerun::answerAndValidate(d, kBox, {QStringLiteral("1"), QStringLiteral("10")});
         if (q < 10)
             d.clickAt(QPointF(20, 760));
     }

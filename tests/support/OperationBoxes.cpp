@@ -5,11 +5,11 @@
 namespace operationboxes {
 
 // "n/d" a one-fraction box, "S:n1/d1,n2/d2,n3/d3" a step box; boxes separated by "|".
-std::vector<ex63::Box> boxesOf(const QString& text)
+std::vector<boxcheck::Box> boxesOf(const QString& text)
 {
-    std::vector<ex63::Box> boxes;
+    std::vector<boxcheck::Box> boxes;
     for (const QString& t : text.split(u'|')) {
-        ex63::Box b;
+        boxcheck::Box b;
         if (t.startsWith(u"S:")) {
             b.etape = true;
             const QStringList f = t.mid(2).split(u',');

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "exercises/menu6/Exercise63.h"
+#include "exercises/menu6/BoxCheck.h"
+#include "exercises/menu6/Operations.h"
 
 #include <QString>
 
@@ -10,7 +11,7 @@
 namespace operationboxes {
 
 // "n/d" a one-fraction box, "S:n1/d1,n2/d2,n3/d3" a step box; boxes separated by "|".
-std::vector<ex63::Box> boxesOf(const QString& text);
+std::vector<boxcheck::Box> boxesOf(const QString& text);
 // "a/b sign c/d", with blanks around the sign.
 Operation operationOf(const QString& text);
 

@@ -33,6 +33,19 @@ QuestionFlow* startQuestions(Driver& d, int menu, int exercise, const QStringLis
     return d.scene.numQuestion == 1 ? qobject_cast<QuestionFlow*>(d.scene.exercice()) : nullptr;
 }
 
+QuestionFlow* startCounted(Driver& d, int menu, int exercise, int screen, int questions)
+{
+    openExercise(d, menu, exercise);
+    if (d.scene.screen() != screen)
+        return nullptr;
+    if (!d.click(QStringLiteral("menu.boxQuestions.q%1").arg(questions, 2, 10, QLatin1Char('0'))))
+        return nullptr;
+    if (!d.click(QStringLiteral("menu.btValider")))
+        return nullptr;
+    d.advance(1200);
+    return qobject_cast<QuestionFlow*>(d.scene.exercice());
+}
+
 QString resultCode(Driver& d, const QString& nom, const QString& prenom)
 {
     if (!d.click(QStringLiteral("finExo.btqrcode")))
@@ -82,6 +95,19 @@ void quitDuringPlay(Driver& d)
     QVERIFY2(d.click(QStringLiteral("btQuit")), qPrintable(d.error()));
     d.advance(350);
     QVERIFY2(d.click(QStringLiteral("confirmQuit.btQuitter")), qPrintable(d.error()));
+}
+
+QPointF centreOf(Driver& d, const QString& path)
+{
+    View* v = d.find(path);
+    return v->mapToScene(v->localBounds().center());
+}
+
+void quitMidSlide(Driver& d, const QString& tile, const QString& zone)
+{
+    QVERIFY(d.drag(tile, centreOf(d, zone)));
+    QVERIFY(d.tweensRunning() > 0);
+    quitDuringPlay(d);
 }
 
 void stopMidDrag(Driver& d, const QString& tile, QuestionFlow& ex, const DragTiles& tiles)

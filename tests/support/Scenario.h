@@ -13,6 +13,9 @@ void openExercise(Driver& d, int menu, int exercise);
 // given 350 ms), the question count, the validation, then question 1, which waits for the
 // info bar. Returns the exercise at question 1, or null.
 QuestionFlow* startQuestions(Driver& d, int menu, int exercise, const QStringList& taps, int questions);
+// From the home screen through a panel of the count only: the count, the validation, then
+// question 1 of the exercise on `screen`, or null.
+QuestionFlow* startCounted(Driver& d, int menu, int exercise, int screen, int questions);
 // Opens the result-code window from the end panel, types the names and returns the text the
 // QR code reads back; the window is closed again.
 QString resultCode(Driver& d, const QString& nom, const QString& prenom);
@@ -24,6 +27,10 @@ void verifyOnlyHomeLeft(Driver& d);
 
 // Leaves during play: the quit button, then its confirmation.
 void quitDuringPlay(Driver& d);
+// The stage point at the centre of a view.
+QPointF centreOf(Driver& d, const QString& path);
+// Drops a tile of a drag-to-zone exercise on a zone and leaves while it slides there.
+void quitMidSlide(Driver& d, const QString& tile, const QString& zone);
 // Holds a tile of a drag-to-zone exercise half-way across the stage and stops the exercise
 // there; the pointer is released only afterwards.
 void stopMidDrag(Driver& d, const QString& tile, QuestionFlow& ex, const DragTiles& tiles);

@@ -1,6 +1,7 @@
 #include "support/ToggleRun.h"
 
 #include "support/Scenario.h"
+#include "views/Palette.h"
 
 #include <QTest>
 
@@ -34,14 +35,51 @@ void answer(Driver& d, const QStringList& fieldPaths, const QStringList& values,
     d.advance(400);
 }
 
+void validate(Driver& d, double wait, const QString& keypad)
+{
+    QVERIFY2(d.click(keypad + QStringLiteral(".tValide")), qPrintable(d.error()));
+    d.advance(wait);
+}
+
+void answerAndValidate(Driver& d, const QStringList& fieldPaths, const QStringList& values, double wait)
+{
+    answer(d, fieldPaths, values);
+    validate(d, wait);
+}
+
+void refusedByFlash(Driver& d, const QString& keypad)
+{
+    validate(d, 100, keypad);
+    QCOMPARE(d.find(keypad + QStringLiteral(".tValide.fond"))->tintColor(), Palette::darkRed);
+    QVERIFY(!d.visible(QStringLiteral("activite.correction")));
+    d.advance(900);
+}
+
 void answerAll(Driver& d, int count, const QStringList& fieldPaths, const std::function<QStringList()>& expected)
 {
     for (int k = 0; k < count; ++k) {
-        answer(d, fieldPaths, expected());
-        QVERIFY(d.click(QStringLiteral("activite.clavier.tValide")));
-        d.advance(400);
+        answerAndValidate(d, fieldPaths, expected());
         d.clickAt(QPointF(2, d.scene.hauteurScene - 2));
     }
+}
+
+void startFiveQuestions(Driver& d, int item, const QString& validate)
+{
+    enterMenu4(d, item);
+    QVERIFY(d.click(QStringLiteral("menu.boxQuestions.q05")));
+    QVERIFY(d.click(validate));
+    d.advance(1500);
+}
+
+void chooseOnly(Driver& d, const QList<int>& toggles, const QString& group)
+{
+    QVERIFY(d.click(QStringLiteral("menu.bAll")));
+    QVERIFY(d.visible(QStringLiteral("menu.%1.noValide").arg(group)));
+    for (int k : toggles)
+        QVERIFY(d.click(QStringLiteral("menu.b%1").arg(k)));
+    QVERIFY(d.click(QStringLiteral("menu.boxQuestions.q05")));
+    QVERIFY(d.click(QStringLiteral("menu.%1.btValider").arg(group)));
+    d.advance(1500);
 }
 
 void continueQuitBox(Driver& d)
@@ -59,6 +97,13 @@ void quitToHome(Driver& d)
     d.advance(400);
     QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     d.advance(1500);
+    scenario::verifyOnlyHomeLeft(d);
+}
+
+void quitEndPanel(Driver& d)
+{
+    QVERIFY(d.click(QStringLiteral("finExo.btQuitter")));
+    d.advance(1000);
     scenario::verifyOnlyHomeLeft(d);
 }
 

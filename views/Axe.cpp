@@ -1,4 +1,4 @@
-#include "com/Geom/Axe.h"
+#include "views/Axe.h"
 
 #include "platform/Clock.h"
 #include "platform/TextField.h"
