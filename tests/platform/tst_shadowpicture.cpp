@@ -1,13 +1,17 @@
 #include "platform/ShadowPicture.h"
+#include "platform/TextField.h"
+#include "support/Driver.h"
 
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
 // A shadow's blur must be the three box blurs it stands for, to the last byte, whatever the size
-// of the picture against the radius; and its colour goes in through that alpha only.
+// of the picture against the radius; its colour goes in through that alpha only; and it falls
+// from every part of a view's drawing, its descendants' included.
 class TestShadowPicture : public QObject {
     Q_OBJECT
 
@@ -16,6 +20,8 @@ private slots:
     void blurIsThreeBoxBlurs();
     void colourGoesThroughTheBlur_data();
     void colourGoesThroughTheBlur();
+    void descendantsCastTheirShadow_data();
+    void descendantsCastTheirShadow();
 };
 
 namespace {
@@ -118,6 +124,60 @@ void TestShadowPicture::colourGoesThroughTheBlur()
     QCOMPARE(ShadowPicture::make(silhouette, 2, colour), expected);
     // Made again, it is the same picture.
     QCOMPARE(ShadowPicture::make(silhouette, 2, colour), expected);
+}
+
+void TestShadowPicture::descendantsCastTheirShadow_data()
+{
+    QTest::addColumn<QPointF>("tag");  // where a tag lies on the card, partly over its edge or not
+    QTest::newRow("over the right edge") << QPointF(170, 40);
+    QTest::newRow("over a rounded corner") << QPointF(-8, -8);
+    QTest::newRow("inside the card") << QPointF(60, 40);
+}
+
+void TestShadowPicture::descendantsCastTheirShadow()
+{
+    QFETCH(QPointF, tag);
+    // The same drawing twice: a card, a tag on it and a text, as three views, then with the card
+    // and the tag as one shape. Their shadows are the same, but for the tag's antialiased edges,
+    // which a shape of its own draws a little otherwise.
+    Driver d({QSize(700, 400), 1, QStringLiteral("Linux")});
+    const QRectF cardRect(0, 0, 220, 130), tagRect(QRectF(tag, QSizeF(70, 44)));
+    const QColor card(240, 240, 250), ink(200, 80, 40);
+    auto build = [&](bool apart, QPointF at) {
+        auto* v = d.scene.stage.add(new View);
+        auto* base = v->add(new Shape(QStringLiteral("fond")));
+        base->addRoundedRect(cardRect, 24, card);
+        if (apart)
+            v->add(new Shape(QStringLiteral("tag")))->addRect(tagRect, ink);
+        else
+            base->addRect(tagRect, ink);
+        auto* text = v->add(new TextField(QStringLiteral("label")));
+        text->setAutoSize(true);
+        text->setFontSize(30);
+        text->setText(QStringLiteral("3/4"));
+        text->setPos(20, 20);
+        v->setShadow(Shadow{QColor(0x50, 0x50, 0x60), 0.8, 8, 45, 9});
+        v->setPos(at);
+        v->setScaleXY(1.3);
+    };
+    build(true, QPointF(20, 40));
+    build(false, QPointF(370, 40));
+    d.view.viewport()->repaint();
+    const QImage shown = d.view.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage apart = shown.copy(0, 0, 350, 400), whole = shown.copy(350, 0, 350, 400);
+    // The shadows only: the drawings themselves are covered.
+    const QRectF drawn = cardRect.united(tagRect);
+    const QRectF covered(drawn.topLeft() * 1.3 + QPointF(20, 40), drawn.size() * 1.3);
+    for (QImage* img : {&apart, &whole})
+        QPainter(img).fillRect(covered.adjusted(-2, -2, 2, 2), Qt::black);
+    int worst = 0;
+    for (int y = 0; y < apart.height(); ++y)
+        for (int x = 0; x < apart.width(); ++x) {
+            const QRgb a = apart.pixel(x, y), b = whole.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
 }
 
 QTEST_MAIN(TestShadowPicture)
