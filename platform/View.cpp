@@ -406,7 +406,7 @@ void View::paintShadow(QPainter* p)
             return;
         QImage img(size, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
-        {
+        if (!silhouetteFromLayer(p, s, rect, img, margin)) {
             QPainter ip(&img);
             ip.setRenderHint(QPainter::Antialiasing);
             ip.translate(margin, margin);
@@ -455,6 +455,22 @@ bool opaqueWithin(const QImage& img, const QRect& r)
 }
 
 }  // namespace
+
+bool View::silhouetteFromLayer(const QPainter* p, double s, const QRectF& rect, QImage& into, int margin)
+{
+    // A drawing of its own alone, drawn into the layer's picture at this very scale and place:
+    // the shadow falls from that picture, a whole number of pixels aside.
+    if (!layer_ || stillLayer_ || rotY_ != 0 || margin < 1 || !childItems().isEmpty() || uprightTurn(p->worldTransform()))
+        return false;
+    double alpha = 1;
+    if (lonePicture(alpha) || layerScale(p->worldTransform()) != s || layerBounds() != rect || !makeLayerPicture(p, s, rect))
+        return false;
+    const int dx = margin - 1, w = std::min(layerCache_.width(), into.width() - dx);
+    for (int y = 0; y < layerCache_.height() && y + dx < into.height(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(layerCache_.constScanLine(y)), w,
+                    reinterpret_cast<QRgb*>(into.scanLine(y + dx)) + dx);
+    return true;
+}
 
 void View::renderSilhouette(QPainter* p, const QImage& into)
 {
@@ -1256,6 +1272,41 @@ void View::refreshStaleParts(const QPainter* p)
     }
 }
 
+double View::layerScale(const QTransform& device) const
+{
+    // The view's scale on the device without its turn.
+    bool invertible = false;
+    const QTransform own = transform().inverted(&invertible);
+    if (!invertible)
+        return 0;
+    const QTransform unturned = QTransform::fromScale(sx_, sy_) * own * device;
+    return std::max({1e-3, std::hypot(unturned.m11(), unturned.m12()), std::hypot(unturned.m21(), unturned.m22())});
+}
+
+bool View::makeLayerPicture(const QPainter* p, double s, const QRectF& r)
+{
+    if (!layerDirty_ && std::abs(s - layerScale_) <= 1e-3 && !layerCache_.isNull())
+        return true;
+    const QSize size(int(std::ceil(r.width() * s)) + 2, int(std::ceil(r.height() * s)) + 2);
+    if (size.width() > 8192 || size.height() > 8192)
+        return false;
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter ip(&img);
+        ip.setRenderHints(p->renderHints());
+        ip.translate(1, 1);
+        ip.scale(s, s);
+        ip.translate(-r.topLeft());
+        renderTree(&ip, true);
+    }
+    layerCache_ = img;
+    layerScale_ = s;
+    layerLinear_ = QTransform();
+    layerDirty_ = false;
+    return true;
+}
+
 void View::paintLayer(QPainter* p)
 {
     if (!staleParts_.empty()) {
@@ -1269,13 +1320,9 @@ void View::paintLayer(QPainter* p)
         paintLonePicture(p, *pic, alpha);
         return;
     }
-    // The view's scale on the device without its turn.
-    bool invertible = false;
-    const QTransform own = transform().inverted(&invertible);
-    if (!invertible)
+    const double s = layerScale(p->worldTransform());
+    if (s == 0)
         return;
-    const QTransform unturned = QTransform::fromScale(sx_, sy_) * own * p->worldTransform();
-    const double s = std::max({1e-3, std::hypot(unturned.m11(), unturned.m12()), std::hypot(unturned.m21(), unturned.m22())});
     const QRectF r = layerBounds();
     if (r.isEmpty())
         return;
@@ -1283,26 +1330,9 @@ void View::paintLayer(QPainter* p)
         paintUprightLayer(p, r);
         return;
     }
-    if (layerDirty_ || std::abs(s - layerScale_) > 1e-3 || layerCache_.isNull()) {
-        const QSize size(int(std::ceil(r.width() * s)) + 2, int(std::ceil(r.height() * s)) + 2);
-        if (size.width() > 8192 || size.height() > 8192) {
-            renderTree(p, true);  // too large a picture: drawn as it is, each frame
-            return;
-        }
-        QImage img(size, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        {
-            QPainter ip(&img);
-            ip.setRenderHints(p->renderHints());
-            ip.translate(1, 1);
-            ip.scale(s, s);
-            ip.translate(-r.topLeft());
-            renderTree(&ip, true);
-        }
-        layerCache_ = img;
-        layerScale_ = s;
-        layerLinear_ = QTransform();
-        layerDirty_ = false;
+    if (!makeLayerPicture(p, s, r)) {
+        renderTree(p, true);  // too large a picture: drawn as it is, each frame
+        return;
     }
     drawTransformed(p, QRectF(r.topLeft() - QPointF(1 / s, 1 / s), QSizeF(layerCache_.width() / s, layerCache_.height() / s)),
                     layerCache_, true, layerFaded_);

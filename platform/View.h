@@ -262,6 +262,13 @@ private:
     // This view's drawing and its descendants' as a shadow sees them, into `into`: only the
     // coverage counts, so a descendant that would fall on pixels already opaque is left out.
     void renderSilhouette(QPainter* p, const QImage& into);
+    // The silhouette copied from the layer's picture where that picture is the same drawing at
+    // the same scale; false when it must be drawn.
+    bool silhouetteFromLayer(const QPainter* p, double s, const QRectF& rect, QImage& into, int margin);
+    // The turned view's scale on `device` without its turn, 0 when it cannot be undone.
+    double layerScale(const QTransform& device) const;
+    // The layer's picture at scale `s` of bounds `r`, made when stale; false when too large.
+    bool makeLayerPicture(const QPainter* p, double s, const QRectF& r);
 
     int state_ = 1;
     int stateCount_ = 1;

@@ -22,6 +22,7 @@ private slots:
     void colourGoesThroughTheBlur();
     void descendantsCastTheirShadow_data();
     void descendantsCastTheirShadow();
+    void aLoneDrawingCastsItsOwnShadow();
 };
 
 namespace {
@@ -49,6 +50,25 @@ void plainBlur(std::vector<uchar>& a, int w, int h, int r)
         pass(true);
         pass(false);
     }
+}
+
+// The largest difference of a channel between the left half of `shown` and its right half, each
+// holding a drawing of `drawn` at a scale of 1.3 from (20, 40) with its shadow, the drawings
+// themselves left out.
+int shadowsDiffer(const QImage& shown, const QRectF& drawn)
+{
+    QImage left = shown.copy(0, 0, 350, 400), right = shown.copy(350, 0, 350, 400);
+    const QRectF covered(drawn.topLeft() * 1.3 + QPointF(20, 40), drawn.size() * 1.3);
+    for (QImage* img : {&left, &right})
+        QPainter(img).fillRect(covered.adjusted(-2, -2, 2, 2), Qt::black);
+    int worst = 0;
+    for (int y = 0; y < left.height(); ++y)
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb a = left.pixel(x, y), b = right.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    return worst;
 }
 
 }  // namespace
@@ -164,20 +184,27 @@ void TestShadowPicture::descendantsCastTheirShadow()
     build(false, QPointF(370, 40));
     d.view.viewport()->repaint();
     const QImage shown = d.view.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QImage apart = shown.copy(0, 0, 350, 400), whole = shown.copy(350, 0, 350, 400);
-    // The shadows only: the drawings themselves are covered.
-    const QRectF drawn = cardRect.united(tagRect);
-    const QRectF covered(drawn.topLeft() * 1.3 + QPointF(20, 40), drawn.size() * 1.3);
-    for (QImage* img : {&apart, &whole})
-        QPainter(img).fillRect(covered.adjusted(-2, -2, 2, 2), Qt::black);
-    int worst = 0;
-    for (int y = 0; y < apart.height(); ++y)
-        for (int x = 0; x < apart.width(); ++x) {
-            const QRgb a = apart.pixel(x, y), b = whole.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b))});
-        }
-    QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
+    QVERIFY2(shadowsDiffer(shown, cardRect.united(tagRect)) <= 3, "the shadows differ");
+}
+
+void TestShadowPicture::aLoneDrawingCastsItsOwnShadow()
+{
+    // A card alone, then the same card held by a plain view that carries the shadow.
+    Driver d({QSize(700, 400), 1, QStringLiteral("Linux")});
+    const QRectF cardRect(0, 0, 220, 130);
+    const Shadow shadow{QColor(0x50, 0x50, 0x60), 0.8, 8, 45, 9};
+    auto* lone = d.scene.stage.add(new Shape(QStringLiteral("lone")));
+    lone->addRoundedRect(cardRect, 24, QColor(240, 240, 250));
+    auto* held = d.scene.stage.add(new View(QStringLiteral("held")));
+    held->add(new Shape(QStringLiteral("fond")))->addRoundedRect(cardRect, 24, QColor(240, 240, 250));
+    for (auto [v, x] : {std::pair<View*, double>{lone, 20}, {held, 370}}) {
+        v->setShadow(shadow);
+        v->setPos(x, 40);
+        v->setScaleXY(1.3);
+    }
+    d.view.viewport()->repaint();
+    const QImage shown = d.view.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(shadowsDiffer(shown, cardRect) <= 3, "the shadows differ");
 }
 
 QTEST_MAIN(TestShadowPicture)
