@@ -5,6 +5,8 @@
 #include <QPainter>
 
 #include <cmath>
+#include <future>
+#include <memory>
 
 // The views of the two memory games: their level screens, the band, the cards and the end
 // panel.
@@ -16,8 +18,11 @@ const QColor pillDark{0x5C, 0x5A, 0x67};
 const QColor faceInk{0x4A, 0x48, 0x56};
 const QSizeF sideSize(168, 224);
 
+void clipBackPatterns();
+
 View* menuMemory(const QString& title, const QString& description)
 {
+    clipBackPatterns();  // while the pupil chooses a level
     return Kit::gameLevelScreen(QSizeF(1000, 600), -210, title, titleViolet, description);
 }
 
@@ -183,17 +188,33 @@ QPainterPath drawBackPattern(int design, const QRectF& r)
     return p.intersected(clip);
 }
 
-// Every card of a game shows the same back: its pattern is clipped once per design.
+// Every card of a game shows the same back: each design's pattern is clipped once, one after
+// the other on a thread of their own from the moment a game's panel is made, so that the frame
+// that deals the cards does not wait for them.
+std::array<std::shared_future<QPainterPath>, backColours.size()>& backPatterns()
+{
+    static std::array<std::shared_future<QPainterPath>, backColours.size()> clipped;
+    return clipped;
+}
+
+void clipBackPatterns()
+{
+    static std::future<void> clipping;
+    if (clipping.valid())
+        return;
+    auto promises = std::make_shared<std::array<std::promise<QPainterPath>, backColours.size()>>();
+    for (size_t i = 0; i < promises->size(); ++i)
+        backPatterns()[i] = (*promises)[i].get_future().share();
+    clipping = std::async(std::launch::async, [promises] {
+        for (size_t i = 0; i < promises->size(); ++i)
+            (*promises)[i].set_value(drawBackPattern(int(i + 1), sideRect.adjusted(2, 2, -2, -6)));
+    });
+}
+
 const QPainterPath& backPattern(int design)
 {
-    static std::array<QPainterPath, backColours.size()> made;
-    static std::array<bool, backColours.size()> done{};
-    const size_t i = size_t(design - 1);
-    if (!done[i]) {
-        made[i] = drawBackPattern(design, sideRect.adjusted(2, 2, -2, -6));
-        done[i] = true;
-    }
-    return made[i];
+    clipBackPatterns();
+    return backPatterns()[size_t(design - 1)].get();
 }
 
 View* dos()
