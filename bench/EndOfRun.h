@@ -3,6 +3,7 @@
 // The end of a run as the exercises leave it, at 1920x1080: header band, title, info bar and
 // end panel. Shared by the count-up and the window-frame benchmarks.
 #include "support/Driver.h"
+#include "platform/Shape.h"
 #include "shell/CounterServices.h"
 #include "views/Palette.h"
 #include "views/ViewFactory.h"

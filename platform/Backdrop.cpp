@@ -1,5 +1,7 @@
 #include "platform/Backdrop.h"
 
+#include "platform/Shape.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 

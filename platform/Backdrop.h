@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Shape.h"
 #include "platform/View.h"
 
 // A drawing behind a whole screen, opaque where it covers the device: it keeps its own device

@@ -1,5 +1,6 @@
 #include "platform/Explosion.h"
 
+#include "platform/Picture.h"
 #include "platform/View.h"
 
 #include <QPainter>

@@ -1,6 +1,13 @@
 #include "platform/View.h"
 
-#include "platform/ShadowPicture.h"
+#include "platform/Picture.h"
+#include "platform/Shape.h"
+#include "platform/paint/KeptCoverage.h"
+#include "platform/paint/LonePicture.h"
+#include "platform/paint/ShadowPicture.h"
+#include "platform/paint/StillLayer.h"
+#include "platform/paint/TurnedLayer.h"
+#include "platform/paint/UprightPicture.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -8,13 +15,10 @@
 #include <QMetaMethod>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
-#include <QThreadPool>
 #include <QTouchEvent>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <latch>
 #include <typeinfo>
 #include <unordered_set>
 #include <utility>
@@ -26,71 +30,12 @@ double sceneScale(const QTransform& t) { return std::max(1e-3, std::hypot(t.m11(
 // Turned by 90 or 270 degrees on the device, scaled or not.
 bool uprightTurn(const QTransform& t) { return std::abs(t.m11()) < 1e-9 && std::abs(t.m22()) < 1e-9; }
 
-// The views that draw their subtree themselves (turned, or one picture alone), for the work a
-// frame can do for them beforehand.
-std::unordered_set<View*>& layerViews()
+// The views that draw their subtree themselves, for the work a frame can do for them beforehand.
+std::unordered_set<View*>& subtreeDrawers()
 {
     // Never destroyed: a view may outlive the statics at exit.
     static auto* views = new std::unordered_set<View*>;
     return *views;
-}
-
-// Two placements on the device that draw the same pixels: the stage's and the painter's ways
-// of composing them differ in the last bits.
-bool sameTransform(const QTransform& a, const QTransform& b)
-{
-    auto near = [](double x, double y) { return std::abs(x - y) < 1e-6; };
-    return near(a.m11(), b.m11()) && near(a.m12(), b.m12()) && near(a.m21(), b.m21()) && near(a.m22(), b.m22()) &&
-           near(a.dx(), b.dx()) && near(a.dy(), b.dy()) && a.isAffine() && b.isAffine();
-}
-
-}  // namespace
-
-const QImage& FadedCopy::of(const QImage& img, double opacity)
-{
-    const int a = std::clamp(int(std::lround(opacity * 255)), 0, 255);
-    if (a == 255)
-        return img;
-    if (a != alpha_ || img.cacheKey() != source_) {
-        copy_ = img;
-        copy_.detach();
-        const int n = int(copy_.sizeInBytes());
-        uchar* bits = copy_.bits();
-        for (int i = 0; i < n; ++i)
-            bits[i] = uchar((bits[i] * a + 127) / 255);
-        alpha_ = a;
-        source_ = img.cacheKey();
-    }
-    return copy_;
-}
-
-namespace {
-
-// Draws a picture turned or scaled. Its transparent rim, sampled smoothly, already softens the
-// edges: antialiasing them as well would cost four times as much. A fading view's picture is
-// faded once beforehand, since Qt's turned drawing at an opacity is the slower path. Qt's raster
-// engine hands a fill of more than about a hundred spans to its helper threads, and waking them
-// costs more than filling a view-sized picture: the picture goes in bands of device lines under
-// that size (antialiased edges would make more spans of each band).
-void drawTransformed(QPainter* p, const QRectF& target, const QImage& picture, bool smooth, FadedCopy& faded)
-{
-    constexpr int band = 64;
-    const QTransform w = p->worldTransform();
-    const QRect device = w.mapRect(target).toAlignedRect();
-    const QImage& img = faded.of(picture, p->opacity());
-    p->save();
-    p->setOpacity(1);
-    p->setRenderHint(QPainter::Antialiasing, false);
-    p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    for (int y = device.top(); y <= device.bottom(); y += band) {
-        p->save();
-        p->resetTransform();
-        p->setClipRect(QRect(device.left(), y, device.width(), band), Qt::IntersectClip);
-        p->setWorldTransform(w);
-        p->drawImage(target, img);
-        p->restore();
-    }
-    p->restore();
 }
 
 }  // namespace
@@ -103,28 +48,11 @@ View::View(const QString& name, QGraphicsItem* parent) : QGraphicsObject(parent)
     // and only a change of its drawing, scale or turn draws it again.
     setCacheMode(DeviceCoordinateCache);
     setFlag(ItemSendsGeometryChanges, true);
-    if (const View* p = parentView(); p && (p->layer_ || p->inLayer_))
+    if (const View* p = parentView(); p && (p->drawsSubtree_ || p->drawnByAncestor_))
         applyLayering(true);
 }
 
-// A one-colour drawing kept at whole device pixels: the pixels it covers fully and the ones it
-// covers in part, refilled when its colour changes instead of drawn again.
-struct View::Coverage {
-    QTransform key;  // own units to the picture's pixels
-    int hints = -1;
-    QImage picture;  // in its last colour
-    QRgb colour = 0;
-    bool kept = false;  // drawn twice at this key: the picture is kept
-    std::vector<std::pair<int, int>> solid;       // ranges of fully covered pixels
-    std::vector<std::pair<int, uchar>> partial;  // a pixel and how much of it is covered
-};
-
-View::~View()
-{
-    if (lonePending_)
-        finishLonePictures();  // no helper draws into a view that is gone
-    layerViews().erase(this);
-}
+View::~View() { subtreeDrawers().erase(this); }
 
 // ---------------------------------------------------------------------------------------- tree
 
@@ -218,7 +146,7 @@ void View::setRotationDeg(double deg)
     applyTransform();
     if (wasOdd != oddQuarterTurn())
         for (View* c : childViews())
-            c->applyLayering(layer_ || inLayer_);
+            c->applyLayering(drawsSubtree_ || drawnByAncestor_);
 }
 void View::setRotationY(double deg) { rotY_ = deg; applyTransform(); }
 
@@ -230,8 +158,8 @@ void View::applyTransform()
         t.rotate(rotY_, Qt::YAxis);
     t.scale(sx_, sy_);
     setTransform(t);
-    if (layer_ != (!inLayer_ && needsLayer()))
-        applyLayering(inLayer_);
+    if (drawsSubtree_ != (!drawnByAncestor_ && shouldDrawSubtree()))
+        applyLayering(drawnByAncestor_);
     if (View* p = parentView())
         p->invalidateGeometry();
 }
@@ -287,13 +215,15 @@ void View::fitWidth(double w)
 void View::invalidateGeometry()
 {
     boundsDirty_ = true;
-    if (layer_) {
+    if (drawsSubtree_) {
         prepareGeometryChange();
-        layerDirty_ = layerRectDirty_ = true;
+        subtreeRectDirty_ = true;
+        subtreeStale();
         update();
     }
-    if (shadowOn_ || !mouseChildren_) {
-        shadowDirty_ = true;
+    if (shadowPicture_ || !mouseChildren_) {
+        if (shadowPicture_)
+            shadowPicture_->setStale();
         prepareGeometryChange();
         update();
     }
@@ -330,7 +260,7 @@ void View::setTint(const QColor& c, double amount)
         stack.pop_back();
         it->update();
         if (auto* v = qobject_cast<View*>(it->toGraphicsObject()))
-            v->layerDirty_ = true;
+            v->subtreeStale();
         for (QGraphicsItem* c2 : it->childItems())
             stack.push_back(c2);
     }
@@ -358,12 +288,16 @@ void View::setShadow(const Shadow& s)
 {
     prepareGeometryChange();
     shadow_ = s;
-    shadowOn_ = s.visible();
-    shadowDirty_ = true;
+    if (!s.visible())
+        shadowPicture_.reset();
+    else if (shadowPicture_)
+        shadowPicture_->setStale();
+    else
+        shadowPicture_ = std::make_unique<paint::ShadowPicture>();
     boundsDirty_ = true;
     update();
-    if (layer_ != (!inLayer_ && needsLayer()))
-        applyLayering(inLayer_);
+    if (drawsSubtree_ != (!drawnByAncestor_ && shouldDrawSubtree()))
+        applyLayering(drawnByAncestor_);
 }
 
 void View::clearShadow()
@@ -378,130 +312,18 @@ void View::clearShadow()
 
 QRectF View::paintedRect() const
 {
-    if (layer_)
-        return layerBounds();
-    return shadowOn_ || !mouseChildren_ ? localBounds() : contentRect();
+    if (drawsSubtree_)
+        return subtreeBounds();
+    return hasShadow() || !mouseChildren_ ? localBounds() : contentRect();
 }
 
 QRectF View::shadowMargins() const
 {
-    if (!shadowOn_)
+    if (!hasShadow())
         return {};
     const double s = scene() ? sceneScale(sceneTransform()) : 1.0;
     const double m = (shadow_.blur * 2 + shadow_.distance + 2) / s;
     return QRectF(-m, -m, 2 * m, 2 * m);
-}
-
-void View::paintShadow(QPainter* p)
-{
-    const QTransform w = p->worldTransform();
-    const double s = sceneScale(w);
-    const QRectF rect = localBounds();
-    if (rect.isEmpty())
-        return;
-    const int margin = int(std::ceil(shadow_.blur * 2)) + 1;
-    if (shadowDirty_ || std::abs(s - shadowScale_) > 1e-3 || shadowCache_.isNull()) {
-        const QSize size(int(std::ceil(rect.width() * s)) + 2 * margin, int(std::ceil(rect.height() * s)) + 2 * margin);
-        if (size.width() > 8192 || size.height() > 8192)
-            return;
-        QImage img(size, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        if (!silhouetteFromLayer(p, s, rect, img, margin)) {
-            QPainter ip(&img);
-            ip.setRenderHint(QPainter::Antialiasing);
-            ip.translate(margin, margin);
-            ip.scale(s, s);
-            ip.translate(-rect.topLeft());
-            renderSilhouette(&ip, img);
-        }
-        QColor c = shadow_.color;
-        c.setAlphaF(float(std::clamp(shadow_.alpha, 0.0, 1.0)));
-        shadowCache_ = ShadowPicture::make(std::move(img), std::max(1, int(std::lround(shadow_.blur / 2))), c);
-        shadowScale_ = s;
-        shadowDirty_ = false;
-    }
-    const double rad = shadow_.angle * M_PI / 180.0;
-    const QPointF devOffset(std::cos(rad) * shadow_.distance, std::sin(rad) * shadow_.distance);
-    if (w.type() <= QTransform::TxScale && std::abs(w.m11() - s) < 1e-3 && std::abs(w.m22() - s) < 1e-3) {
-        // Not turned: a plain blit at whole device pixels, the painter's fastest path.
-        const QPointF at = w.map(rect.topLeft()) + devOffset - QPointF(margin, margin);
-        p->save();
-        p->resetTransform();
-        p->drawImage(QPoint(int(std::lround(at.x())), int(std::lround(at.y()))), shadowCache_);
-        p->restore();
-        return;
-    }
-    const QTransform inv = w.inverted();
-    const QPointF offset = inv.map(devOffset) - inv.map(QPointF(0, 0));
-    const QRectF target(rect.topLeft() - QPointF(margin / s, margin / s) + offset,
-                        QSizeF(shadowCache_.width() / s, shadowCache_.height() / s));
-    drawTransformed(p, target, shadowCache_, false, shadowFaded_);
-}
-
-namespace {
-
-// Whether every pixel of `r` that lies in `img` is opaque: drawing over them as a view draws
-// leaves their alpha as it is.
-bool opaqueWithin(const QImage& img, const QRect& r)
-{
-    const QRect in = r & img.rect();
-    for (int y = in.top(); y <= in.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = in.left(); x <= in.right(); ++x)
-            if (qAlpha(line[x]) != 255)
-                return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-bool View::silhouetteFromLayer(const QPainter* p, double s, const QRectF& rect, QImage& into, int margin)
-{
-    // A drawing of its own alone, drawn into the layer's picture at this very scale and place:
-    // the shadow falls from that picture, a whole number of pixels aside.
-    if (!layer_ || stillLayer_ || rotY_ != 0 || margin < 1 || !childItems().isEmpty() || uprightTurn(p->worldTransform()))
-        return false;
-    double alpha = 1;
-    if (lonePicture(alpha) || layerScale(p->worldTransform()) != s || layerBounds() != rect || !makeLayerPicture(p, s, rect))
-        return false;
-    const int dx = margin - 1, w = std::min(layerCache_.width(), into.width() - dx);
-    for (int y = 0; y < layerCache_.height() && y + dx < into.height(); ++y)
-        std::copy_n(reinterpret_cast<const QRgb*>(layerCache_.constScanLine(y)), w,
-                    reinterpret_cast<QRgb*>(into.scanLine(y + dx)) + dx);
-    return true;
-}
-
-void View::renderSilhouette(QPainter* p, const QImage& into)
-{
-    renderOwn(p);
-    if (drawsDescendants())
-        return;
-    const QTransform base = p->worldTransform();
-    for (QGraphicsItem* item : childItems()) {
-        auto* v = qobject_cast<View*>(item->toGraphicsObject());
-        if (!v || !v->isVisibleTo(this) || v->opacity() <= 0)
-            continue;
-        const QTransform t = v->itemTransform(this) * base;
-        // A pixel of margin for antialiased edges, and one more.
-        if (opaqueWithin(into, t.mapRect(v->localBounds()).toAlignedRect().adjusted(-2, -2, 2, 2)))
-            continue;
-        p->save();
-        p->setWorldTransform(t);
-        p->setOpacity(p->opacity() * v->opacity());
-        v->renderSilhouette(p, into);
-        p->restore();
-    }
-}
-
-void View::setStillLayer(bool on)
-{
-    stillLayer_ = on;
-    staleParts_.clear();
-    layerDirty_ = true;
-    if (layer_ != (!inLayer_ && needsLayer()))
-        applyLayering(inLayer_);
-    update();
 }
 
 void View::setMask(View* mask)
@@ -579,7 +401,7 @@ QVariant View::itemChange(GraphicsItemChange change, const QVariant& value)
             p->layerStale(this);  // a turned view's own fading is the painter's
     } else if (change == ItemParentHasChanged) {
         const View* p = parentView();
-        applyLayering(p && (p->layer_ || p->inLayer_));
+        applyLayering(p && (p->drawsSubtree_ || p->drawnByAncestor_));
     } else if (change == ItemChildRemovedChange || change == ItemChildAddedChange) {
         invalidateGeometry();
     }
@@ -670,14 +492,14 @@ bool View::sceneEvent(QEvent* e)
     return QGraphicsObject::sceneEvent(e);
 }
 
-// ------------------------------------------------------------------------------------ painting
+// ----------------------------------------------------------------------------- bounds and hits
 
 QRectF View::boundingRect() const
 {
     QRectF r = paintedRect();
     if (hitMargin_ > 0)
         r.adjust(-hitMargin_, -hitMargin_, hitMargin_, hitMargin_);
-    if (shadowOn_) {
+    if (hasShadow()) {
         const QRectF m = shadowMargins();
         r.adjust(m.left(), m.top(), m.right() + std::abs(shadow_.distance), m.bottom() + std::abs(shadow_.distance));
     }
@@ -690,21 +512,6 @@ QRectF View::boundingRect() const
         r.setHeight(std::ceil(r.height() * sy) / sy);
     }
     return r;
-}
-
-bool View::coversOpaquely(const QTransform& view, const QRect& device) const
-{
-    if (!QGraphicsItem::isVisible() || effectiveOpacity() < 1 || mask_ || layer_ || inLayer_)
-        return false;
-    const QRectF own = opaqueRect();
-    const QTransform t = sceneTransform() * view;
-    if (own.isEmpty() || t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
-        return false;
-    // Only the pixels the drawing covers whole: its antialiased edges let the backdrop through.
-    const QRectF d = t.mapRect(own);
-    const QPoint from(int(std::ceil(d.left() - 1e-6)), int(std::ceil(d.top() - 1e-6)));
-    const QPoint to(int(std::floor(d.right() + 1e-6)) - 1, int(std::floor(d.bottom() + 1e-6)) - 1);
-    return QRect(from, to).contains(device);
 }
 
 void View::setHitPath(const QPainterPath& path)
@@ -725,29 +532,205 @@ QPainterPath View::shape() const
     return path;
 }
 
+// ------------------------------------------------------------------------------------ painting
+
+// How this view is painted now, and why: the one place that chooses among the ways of painting
+// (platform/paint/). Each way keeps its state in its own unit, held here only while it is on.
 void View::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (inLayer_)
+    // The ancestor that draws its subtree itself draws this view in its picture.
+    if (drawnByAncestor_)
         return;
-    if (shadowOn_)
+    if (shadowPicture_)
         paintShadow(p);
-    if (layer_) {
-        if (stillLayer_ && p->opacity() < 1)
-            renderTree(p, true);  // each descendant fades on its own, as when each draws itself
-        else if (!stillLayer_ || !paintStillLayer(p))
-            paintLayer(p);
+    // Its own drawing alone: Qt keeps it as a device pixmap or has it drawn afresh at each paint
+    // (applyCacheMode says which).
+    if (!drawsSubtree_) {
+        renderOwn(p);
         return;
     }
-    if (mask_) {
+    // It draws its subtree itself (shouldDrawSubtree says why).
+    const QRectF bounds = subtreeBounds();
+    if (still_) {
+        // Fading: each descendant fades on its own, as when each draws itself.
+        if (p->opacity() < 1) {
+            renderTree(p, true);
+            return;
+        }
+        // Upright on the device: one picture at the device's pixels, its stale parts drawn again.
+        if (still_->paint(p, *this, bounds)) {
+            turned_.reset();
+            upright_.reset();
+            lone_.reset();
+            return;
+        }
+        still_->drop();
+    }
+    // One picture and nothing else: that picture itself, one resampling at every change of
+    // scale where a picture of it would be two.
+    double alpha = 1;
+    if (const Picture* pic = lonePicture(alpha)) {
+        turned_.reset();
+        upright_.reset();
+        if (!lone_)
+            lone_ = std::make_unique<paint::LonePicture>();
+        lone_->paint(p, *pic, pic->itemTransform(this) * p->worldTransform(), alpha);
+        return;
+    }
+    lone_.reset();
+    const double s = turnedScale(p->worldTransform());
+    if (s == 0 || bounds.isEmpty())
+        return;
+    // Upright on the device under a quarter-turned ancestor, with no shadow or flip of its own:
+    // a device copy, blitted while it moves.
+    if (uprightTurn(p->worldTransform()) && !hasShadow() && rotY_ == 0) {
+        turned_.reset();
+        if (!upright_)
+            upright_ = std::make_unique<paint::UprightPicture>();
+        upright_->paint(p, *this, bounds);
+        return;
+    }
+    // Turned, flipped or shadowed: one picture at the view's scale on the device, drawn turned.
+    upright_.reset();
+    if (!turned_)
+        turned_ = std::make_unique<paint::TurnedLayer>();
+    turned_->paint(p, *this, bounds, s);
+}
+
+bool View::shouldDrawSubtree() const
+{
+    // A still layer, a flip, a turn by other than quarters, or a shadow of its own (under which
+    // the view fades with its picture): the descendants' device pixmaps would each be drawn again
+    // at every frame. A quarter turn draws no picture of its own.
+    const double quarters = rot_ / 90;
+    if (stillLayer_ || rotY_ != 0 || hasShadow() || std::abs(quarters - std::round(quarters)) > 1e-9)
+        return true;
+    // Qt keeps a device pixmap under a quarter turn only while nothing scales it: each child of
+    // a quarter-turned view keeps its own upright picture. A view of one picture draws it itself.
+    const View* p = parentView();
+    double alpha = 1;
+    return (p && p->oddQuarterTurn()) || lonePicture(alpha);
+}
+
+void View::applyCacheMode()
+{
+    // A plain holder draws nothing of its own: a device pixmap of it, as large as its children
+    // when it takes their presses, would be a transparent blit at every frame.
+    const bool plain = typeid(*this) == typeid(View);
+    const CacheMode mode = drawsSubtree_ || drawnByAncestor_ || plain || fillsCheaperThanBlit() || !deviceCache_
+                               ? NoCache
+                               : DeviceCoordinateCache;
+    if (cacheMode() != mode)
+        setCacheMode(mode);
+}
+
+void View::setDeviceCache(bool on)
+{
+    deviceCache_ = on;
+    applyCacheMode();
+}
+
+void View::setStillLayer(bool on)
+{
+    stillLayer_ = on;
+    applyStillLayer();
+    subtreeStale();
+    if (drawsSubtree_ != (!drawnByAncestor_ && shouldDrawSubtree()))
+        applyLayering(drawnByAncestor_);
+    update();
+}
+
+void View::applyStillLayer()
+{
+    const bool on = drawsSubtree_ && stillLayer_;
+    if (on == bool(still_))
+        return;
+    still_.reset(on ? new paint::StillLayer : nullptr);
+    subtreeRectDirty_ = true;  // its children's parts are measured with the bounds
+}
+
+bool View::coversOpaquely(const QTransform& view, const QRect& device) const
+{
+    if (!QGraphicsItem::isVisible() || effectiveOpacity() < 1 || mask_ || drawsSubtree_ || drawnByAncestor_)
+        return false;
+    const QRectF own = opaqueRect();
+    const QTransform t = sceneTransform() * view;
+    if (own.isEmpty() || t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
+        return false;
+    // Only the pixels the drawing covers whole: its antialiased edges let the backdrop through.
+    const QRectF d = t.mapRect(own);
+    const QPoint from(int(std::ceil(d.left() - 1e-6)), int(std::ceil(d.top() - 1e-6)));
+    const QPoint to(int(std::floor(d.right() + 1e-6)) - 1, int(std::floor(d.bottom() + 1e-6)) - 1);
+    return QRect(from, to).contains(device);
+}
+
+void View::paintShadow(QPainter* p)
+{
+    // A view that draws nothing but its own drawing, through its turned layer: its shadow falls
+    // from that layer's picture, made first, rather than from a second drawing of it.
+    paint::ShadowPicture::Own own;
+    double alpha = 1;
+    if (drawsSubtree_ && !still_ && rotY_ == 0 && childItems().isEmpty() && !uprightTurn(p->worldTransform()) &&
+        !lonePicture(alpha)) {
+        const double s = turnedScale(p->worldTransform());
+        const QRectF bounds = subtreeBounds();
+        if (s > 0 && !bounds.isEmpty()) {
+            if (!turned_)
+                turned_ = std::make_unique<paint::TurnedLayer>();
+            own = {turned_->picture(p, *this, bounds, s), s, bounds};
+        }
+    }
+    shadowPicture_->paint(p, *this, shadow_, own);
+}
+
+double View::turnedScale(const QTransform& device) const
+{
+    bool invertible = false;
+    const QTransform own = transform().inverted(&invertible);
+    if (!invertible)
+        return 0;
+    const QTransform unturned = QTransform::fromScale(sx_, sy_) * own * device;
+    return std::max({1e-3, std::hypot(unturned.m11(), unturned.m12()), std::hypot(unturned.m21(), unturned.m22())});
+}
+
+namespace {
+
+// Whether every pixel of `r` that lies in `img` is opaque: drawing over them as a view draws
+// leaves their alpha as it is.
+bool opaqueWithin(const QImage& img, const QRect& r)
+{
+    const QRect in = r & img.rect();
+    for (int y = in.top(); y <= in.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = in.left(); x <= in.right(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void View::renderSilhouette(QPainter* p, const QImage& into)
+{
+    renderOwn(p);
+    if (drawsDescendants())
+        return;
+    const QTransform base = p->worldTransform();
+    for (QGraphicsItem* item : childItems()) {
+        auto* v = qobject_cast<View*>(item->toGraphicsObject());
+        if (!v || !v->isVisibleTo(this) || v->opacity() <= 0)
+            continue;
+        const QTransform t = v->itemTransform(this) * base;
+        // A pixel of margin for antialiased edges, and one more.
+        if (opaqueWithin(into, t.mapRect(v->localBounds()).toAlignedRect().adjusted(-2, -2, 2, 2)))
+            continue;
         p->save();
-        auto* m = qobject_cast<Shape*>(mask_.data());
-        if (m)
-            p->setClipPath(mapFromItem(m, m->outline()), Qt::IntersectClip);
-        paintContent(p);
+        p->setWorldTransform(t);
+        p->setOpacity(p->opacity() * v->opacity());
+        v->renderSilhouette(p, into);
         p->restore();
-        return;
     }
-    paintContent(p);
 }
 
 void View::renderTree(QPainter* p, bool shadows)
@@ -770,90 +753,19 @@ void View::renderOwn(QPainter* p)
             p->setClipPath(mapFromItem(m, m->outline()), Qt::IntersectClip);
         paintContent(p);
         p->restore();
-    } else if (!drawnByStill_ || !paintRecoloured(p)) {
+    } else if (!drawnByStill_ || !paintKeptCoverage(p)) {
         paintContent(p);
     }
 }
 
-namespace {
-
-// x * a / 255 on each channel, rounded as Qt's raster engine does.
-uint byteMul(uint x, uint a)
-{
-    uint t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
-}
-
-}  // namespace
-
-// The first drawing at a place is drawn; a second one keeps its coverage, and every later one
-// only refills it in the colour of the moment.
-bool View::paintRecoloured(QPainter* p)
+bool View::paintKeptCoverage(QPainter* p)
 {
     const QColor sole = soleColour();
-    const QTransform w = p->worldTransform();
-    const QRectF r = contentRect();
-    if (!sole.isValid() || w.type() > QTransform::TxScale || w.m11() <= 0 || w.m22() <= 0 || r.isEmpty())
+    if (!sole.isValid())
         return false;
-    const QRectF device = w.mapRect(r);
-    const QPoint origin(int(std::floor(device.left())) - 2, int(std::floor(device.top())) - 2);
-    const QTransform key = w * QTransform::fromTranslate(-origin.x(), -origin.y());
-    const int hints = int(p->renderHints());
     if (!coverage_)
-        coverage_ = std::make_unique<Coverage>();
-    Coverage& c = *coverage_;
-    if (c.hints != hints || !sameTransform(c.key, key)) {
-        c = Coverage{key, hints, {}, 0, false, {}, {}};
-        return false;
-    }
-    const QRgb colour = tinted(sole).rgba();  // opaque
-    if (!c.kept) {
-        const QSize size(int(std::ceil(device.right())) + 2 - origin.x(), int(std::ceil(device.bottom())) + 2 - origin.y());
-        if (size.width() > 4096 || size.height() > 4096)
-            return false;
-        QImage img(size, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        {
-            QPainter ip(&img);
-            ip.setRenderHints(p->renderHints());
-            ip.setWorldTransform(key);
-            paintContent(&ip);
-        }
-        const auto* bits = reinterpret_cast<const QRgb*>(img.constBits());
-        const int n = int(img.sizeInBytes() / 4);
-        for (int i = 0; i < n; ++i) {
-            const int a = qAlpha(bits[i]);
-            if (a == 255) {
-                int e = i + 1;
-                while (e < n && qAlpha(bits[e]) == 255)
-                    ++e;
-                c.solid.emplace_back(i, e);
-                i = e - 1;
-            } else if (a > 0) {
-                c.partial.emplace_back(i, uchar(a));
-            }
-        }
-        c.picture = img;
-        c.colour = colour;
-        c.kept = true;
-    }
-    if (c.colour != colour) {
-        auto* bits = reinterpret_cast<QRgb*>(c.picture.bits());
-        for (const auto& [b, e] : c.solid)
-            std::fill(bits + b, bits + e, colour);
-        for (const auto& [i, a] : c.partial)
-            bits[i] = byteMul(colour, a);
-        c.colour = colour;
-    }
-    p->resetTransform();
-    p->drawImage(origin, c.picture);
-    p->setWorldTransform(w);
-    return true;
+        coverage_ = std::make_unique<paint::KeptCoverage>();
+    return coverage_->paint(p, contentRect(), tinted(sole).rgba(), [this](QPainter* ip) { paintContent(ip); });
 }
 
 void View::renderChild(QPainter* p, View* child, bool shadows)
@@ -862,29 +774,13 @@ void View::renderChild(QPainter* p, View* child, bool shadows)
     p->save();
     p->setWorldTransform(child->itemTransform(this) * base);
     p->setOpacity(p->opacity() * child->opacity());
-    if (shadows && child->shadowOn_)
+    if (shadows && child->shadowPicture_)
         child->paintShadow(p);
     child->renderTree(p, shadows);
     p->restore();
 }
 
-// -------------------------------------------------------------------------------------- layers
-
-bool View::needsLayer() const
-{
-    // A quarter turn draws no picture of its own: a shadow of its own still wants one, under
-    // which it fades with the view.
-    const double quarters = rot_ / 90;
-    if (stillLayer_ || rotY_ != 0 || shadowOn_ || std::abs(quarters - std::round(quarters)) > 1e-9)
-        return true;
-    // Qt keeps a device pixmap under a quarter turn only while nothing scales it, and makes it
-    // anew at every frame otherwise: under such a turn each child keeps its own upright picture,
-    // so that a child that changes at every frame (a growing card) draws only itself again.
-    // A view of one picture draws it itself, one resampling whether it moves, turns or grows.
-    const View* p = parentView();
-    double alpha = 1;
-    return (p && p->oddQuarterTurn()) || lonePicture(alpha);
-}
+// -------------------------------------------------------------------------- drawing the subtree
 
 bool View::oddQuarterTurn() const
 {
@@ -894,25 +790,27 @@ bool View::oddQuarterTurn() const
 
 void View::applyLayering(bool insideLayer)
 {
-    const bool layer = !insideLayer && needsLayer();
-    if (layer != layer_) {
+    const bool draws = !insideLayer && shouldDrawSubtree();
+    if (draws != drawsSubtree_) {
         prepareGeometryChange();
-        layer_ = layer;
-        if (layer)
-            layerViews().insert(this);
+        drawsSubtree_ = draws;
+        if (draws)
+            subtreeDrawers().insert(this);
         else
-            layerViews().erase(this);
-        layerDirty_ = layerRectDirty_ = true;
-        staleParts_.clear();
-        if (!layer)
-            layerCache_ = QImage();
+            subtreeDrawers().erase(this);
+        subtreeRectDirty_ = true;
+        turned_.reset();
+        upright_.reset();
+        lone_.reset();
+        still_.reset();
+        applyStillLayer();
     }
-    if (insideLayer != inLayer_) {
-        inLayer_ = insideLayer;
+    if (insideLayer != drawnByAncestor_) {
+        drawnByAncestor_ = insideLayer;
         update();
     }
-    const View* drawer = inLayer_ ? parentView() : nullptr;
-    while (drawer && !drawer->layer_)
+    const View* drawer = drawnByAncestor_ ? parentView() : nullptr;
+    while (drawer && !drawer->drawsSubtree_)
         drawer = drawer->parentView();
     drawnByStill_ = drawer && drawer->stillLayer_;
     if (!drawnByStill_)
@@ -920,45 +818,29 @@ void View::applyLayering(bool insideLayer)
     applyUnseen();
     applyCacheMode();
     for (View* c : childViews())
-        c->applyLayering(layer_ || inLayer_);
+        c->applyLayering(drawsSubtree_ || drawnByAncestor_);
 }
 
-void View::applyCacheMode()
+void View::subtreeStale()
 {
-    // A plain holder draws nothing of its own: a device pixmap of it, as large as its children
-    // when it takes their presses, would be a transparent blit at every frame.
-    const bool plain = typeid(*this) == typeid(View);
-    const CacheMode mode =
-        layer_ || inLayer_ || plain || fillsCheaperThanBlit() || !deviceCache_ ? NoCache : DeviceCoordinateCache;
-    if (cacheMode() != mode)
-        setCacheMode(mode);
-}
-
-void View::setDeviceCache(bool on)
-{
-    deviceCache_ = on;
-    applyCacheMode();
+    if (turned_)
+        turned_->setStale();
+    if (upright_)
+        upright_->setStale();
+    if (still_)
+        still_->setStale();
 }
 
 void View::layerStale(const View* from)
 {
-    const View* below = from;  // the layer's child that holds the change
+    const View* below = from;  // the drawing view's child that holds the change
     for (View* v = this; v; below = v, v = v->parentView()) {
-        if (!v->layer_)
+        if (!v->drawsSubtree_)
             continue;
-        if (v->stillLayer_ && below && !v->layerDirty_) {
-            std::pair<const View*, QRectF> part{below, {}};
-            if (!v->layerRectDirty_)  // the bounds measured for the picture still hold
-                for (const auto& [child, bounds] : v->layerParts_)
-                    if (child == below)
-                        part.second = bounds;
-            if (part.second.isNull())
-                part.second = below->treeBounds(v);
-            if (std::find(v->staleParts_.begin(), v->staleParts_.end(), part) == v->staleParts_.end())
-                v->staleParts_.push_back(part);
-            v->update(part.second);
+        if (v->still_ && below && !v->still_->stale()) {
+            v->update(v->still_->partStale(*v, below, !v->subtreeRectDirty_));
         } else {
-            v->layerDirty_ = true;
+            v->subtreeStale();
             v->update();
         }
         return;
@@ -983,23 +865,24 @@ QRectF View::treeBounds(const View* into) const
     return r;
 }
 
-QRectF View::layerBounds() const
+QRectF View::subtreeBounds() const
 {
-    if (!layerRectDirty_)
-        return layerRect_;
+    if (!subtreeRectDirty_)
+        return subtreeRect_;
     // The own drawing and every shown descendant with its shadow.
     QRectF r = contentRect();
-    layerParts_.clear();
-    partPictures_.clear();
+    if (still_)
+        still_->clearParts();
     for (View* c : childViews()) {
         if (!c->isVisibleTo(this))
             continue;
         const QRectF b = c->treeBounds(this);
-        layerParts_.emplace_back(c, b);
+        if (still_)
+            still_->addPart(c, b);
         r = r.isNull() ? b : r.united(b);
     }
-    layerRect_ = r;
-    layerRectDirty_ = false;
+    subtreeRect_ = r;
+    subtreeRectDirty_ = false;
     return r;
 }
 
@@ -1015,7 +898,7 @@ const Picture* View::lonePicture(double& opacity) const
         for (View* c : at->childViews()) {
             if (!c->isVisibleTo(this) || c->opacity() <= 0)
                 continue;
-            if (c->shadowOn_ || c->mask_)
+            if (c->hasShadow() || c->mask_)
                 return nullptr;
             if (auto* pic = qobject_cast<const Picture*>(c); pic && !found && c->childItems().isEmpty()) {
                 found = pic;
@@ -1030,483 +913,25 @@ const Picture* View::lonePicture(double& opacity) const
     return found;
 }
 
-void View::paintLonePicture(QPainter* p, const Picture& pic, double alpha)
-{
-    if (lonePending_)
-        finishLonePictures();
-    const QImage& img = pic.image();
-    const QRectF source(QPointF(0, 0), img.size());
-    const QTransform t = pic.itemTransform(this) * p->worldTransform();
-    const QRect device = t.mapRect(source).toAlignedRect();
-    const QTransform at = t * QTransform::fromTranslate(-device.left(), -device.top());
-    const bool still = sameTransform(at, layerAt_) && img.cacheKey() == layerSource_;
-    layerAt_ = at;
-    layerSource_ = img.cacheKey();
-    const bool smoothEdges = p->testRenderHint(QPainter::Antialiasing);
-    if (!loneCopyShows(at, img) || (still && smoothEdges && !loneSmoothEdges_)) {
-        if (!still) {
-            // Moved and not made beforehand: one resampling, straight onto the device.
-            p->save();
-            p->setWorldTransform(t);
-            p->setOpacity(p->opacity() * alpha);
-            drawTransformed(p, source, img, pic.smooth(), layerFaded_);
-            p->restore();
-            return;
-        }
-        // Lying still since the last frame: drawn as Qt draws a device pixmap, then a blit while
-        // neither the picture nor its place within a pixel changes.
-        makeLoneCopy(pic, at, device.size(), smoothEdges);
-    }
-    p->save();
-    p->resetTransform();
-    p->setOpacity(p->opacity() * alpha);
-    p->drawImage(device.topLeft(), loneCopy_);
-    p->restore();
-}
-
-bool View::loneCopyShows(const QTransform& at, const QImage& source) const
-{
-    return !loneCopy_.isNull() && loneSource_ == source.cacheKey() && sameTransform(at, loneAt_);
-}
-
-void View::makeLoneCopy(const Picture& pic, const QTransform& at, QSize size, bool smoothEdges)
-{
-    if (loneCopy_.size() != size)
-        loneCopy_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    loneCopy_.fill(Qt::transparent);
-    const QImage& img = pic.image();
-    const QRectF source(QPointF(0, 0), img.size());
-    {
-        QPainter ip(&loneCopy_);
-        ip.setTransform(at);
-        if (smoothEdges) {
-            ip.setRenderHint(QPainter::Antialiasing);
-            ip.setRenderHint(QPainter::SmoothPixmapTransform, pic.smooth());
-            ip.drawImage(source, img);
-        } else {
-            // In bands, as straight onto the device: no helper thread of Qt's is woken.
-            FadedCopy unfaded;
-            drawTransformed(&ip, source, img, pic.smooth(), unfaded);
-        }
-    }
-    loneAt_ = at;
-    loneSource_ = img.cacheKey();
-    loneSmoothEdges_ = smoothEdges;
-}
-
-// The helpers take jobs until none is left: a job is seen whole by whoever takes it, and the
-// frame's own thread takes what is left when it waits.
-struct View::LoneWork {
-    struct Job {
-        View* view;
-        const Picture* picture;
-        QTransform at;
-        QSize size;
-    };
-    std::vector<Job> jobs;
-    std::atomic<size_t> next;
-    std::latch done;
-
-    LoneWork(std::vector<Job> list, int helpers) : jobs(std::move(list)), done(helpers)
-    {
-        next.store(0, std::memory_order_release);
-    }
-    void work()
-    {
-        for (size_t i = next.fetch_add(1, std::memory_order_acq_rel); i < jobs.size();
-             i = next.fetch_add(1, std::memory_order_acq_rel))
-            jobs[i].view->makeLoneCopy(*jobs[i].picture, jobs[i].at, jobs[i].size, false);
-    }
-};
-
-View::LoneWork* View::loneWork_ = nullptr;
-
 void View::prepareLonePictures(const QGraphicsScene* scene, const QTransform& view, const QRect& device)
 {
-    finishLonePictures();
-    std::vector<LoneWork::Job> jobs;
-    for (View* v : layerViews()) {
+    paint::HelperCopies::finish();
+    std::vector<paint::HelperCopies::Job> jobs;
+    for (View* v : subtreeDrawers()) {
         if (v->scene() != scene || !v->isVisible() || v->effectiveOpacity() <= 0)
             continue;
         double alpha = 1;
         const Picture* pic = v->lonePicture(alpha);
-        if (!pic || pic->image().isNull())
+        if (!pic)
             continue;
-        const QImage& img = pic->image();
-        const QTransform t = pic->sceneTransform() * view;
-        const QRect shown = t.mapRect(QRectF(QPointF(0, 0), img.size())).toAlignedRect();
-        if (!shown.intersects(device))
-            continue;
-        const QTransform at = t * QTransform::fromTranslate(-shown.left(), -shown.top());
-        if (!v->loneCopyShows(at, img))
-            jobs.push_back({v, pic, at, shown.size()});
+        if (!v->lone_)
+            v->lone_ = std::make_unique<paint::LonePicture>();
+        if (auto job = v->lone_->jobFor(*pic, pic->sceneTransform() * view, device))
+            jobs.push_back(std::move(*job));
     }
     // One alone is drawn straight onto the device, as it would be without this.
-    if (jobs.size() < 2)
-        return;
-    // Only helpers free at once: the frame never waits for a thread busy elsewhere.
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int wanted = std::min(int(jobs.size()), pool->maxThreadCount());
-    auto* w = new LoneWork(std::move(jobs), wanted);
-    int helpers = 0;
-    while (helpers < wanted && pool->tryStart([w] {
-        w->work();
-        w->done.count_down();
-    }))
-        ++helpers;
-    w->done.count_down(wanted - helpers);
-    for (const LoneWork::Job& j : w->jobs)
-        j.view->lonePending_ = true;
-    loneWork_ = w;
-    if (helpers == 0)
-        finishLonePictures();  // no one to share with: made now, one after the other
+    if (jobs.size() >= 2)
+        paint::HelperCopies::start(std::move(jobs));
 }
 
-void View::finishLonePictures()
-{
-    LoneWork* w = std::exchange(loneWork_, nullptr);
-    if (!w)
-        return;
-    w->work();
-    w->done.wait();
-    for (const LoneWork::Job& j : w->jobs)
-        j.view->lonePending_ = false;
-    delete w;
-}
-
-bool View::paintStillLayer(QPainter* p)
-{
-    const QTransform w = p->worldTransform();
-    if (w.type() > QTransform::TxScale || w.m11() <= 0 || w.m22() <= 0)
-        return false;
-    const QRectF r = layerBounds();
-    if (r.isEmpty())
-        return true;
-    // The picture's pixels are the device's: it is drawn as the views would draw themselves,
-    // and moving by whole pixels keeps it.
-    const QRectF device = w.mapRect(r);
-    const QPoint origin(int(std::floor(device.left())) - 1, int(std::floor(device.top())) - 1);
-    const QSize size(int(std::ceil(device.right())) + 1 - origin.x(), int(std::ceil(device.bottom())) + 1 - origin.y());
-    if (size.width() > 8192 || size.height() > 8192)
-        return false;
-    const QTransform toPicture = w * QTransform::fromTranslate(-origin.x(), -origin.y());
-    const bool same = layerScale_ == 0 && layerCache_.size() == size && sameTransform(toPicture, stillDevice_);
-    if (layerDirty_ || !same) {
-        QImage img(size, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        {
-            QPainter ip(&img);
-            ip.setRenderHints(p->renderHints());
-            ip.setWorldTransform(toPicture);
-            renderTree(&ip, true);
-        }
-        layerCache_ = img;
-        stillDevice_ = toPicture;
-        layerScale_ = 0;
-        layerDirty_ = false;
-        staleParts_.clear();
-    } else if (!staleParts_.empty()) {
-        refreshStaleParts(p);
-    }
-    p->save();
-    p->resetTransform();
-    p->drawImage(origin, layerCache_);
-    p->restore();
-    return true;
-}
-
-// A stale part is cleared, then the children under it are drawn there again, clipped to it: the
-// child that changed itself, its neighbours from pictures of their own, made once. A drawing
-// covers no pixel outside its bounds' aligned rectangle.
-void View::refreshStaleParts(const QPainter* p)
-{
-    auto pixels = [this](const QRectF& r) { return stillDevice_.mapRect(r).toAlignedRect(); };
-    std::vector<std::pair<const View*, QRectF>> parts;
-    parts.swap(staleParts_);
-    layerBounds();  // the children's parts
-    partPictures_.resize(layerParts_.size());
-    std::vector<QRect> childPixels;
-    childPixels.reserve(layerParts_.size());
-    for (const auto& part : layerParts_)
-        childPixels.push_back(pixels(part.second));
-    std::vector<bool> changed(layerParts_.size(), false);
-    for (const auto& part : parts)
-        for (size_t i = 0; i < layerParts_.size(); ++i)
-            if (layerParts_[i].first == part.first) {
-                partPictures_[i] = QImage();
-                changed[i] = true;
-            }
-    QPainter ip(&layerCache_);
-    ip.setRenderHints(p->renderHints());
-    for (const auto& part : parts) {
-        const QRect hole = pixels(part.second) & layerCache_.rect();
-        if (hole.isEmpty())
-            continue;
-        ip.resetTransform();
-        ip.setClipRect(hole);
-        ip.setCompositionMode(QPainter::CompositionMode_Source);
-        ip.fillRect(hole, Qt::transparent);
-        ip.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        ip.setWorldTransform(stillDevice_);
-        renderOwn(&ip);
-        for (size_t i = 0; i < layerParts_.size(); ++i) {
-            if (!hole.intersects(childPixels[i]) || childPixels[i].isEmpty())
-                continue;
-            if (changed[i]) {
-                ip.setWorldTransform(stillDevice_);
-                renderChild(&ip, layerParts_[i].first, true);
-                continue;
-            }
-            QImage& picture = partPictures_[i];
-            if (picture.isNull()) {
-                picture = QImage(childPixels[i].size(), QImage::Format_ARGB32_Premultiplied);
-                picture.fill(Qt::transparent);
-                QPainter cp(&picture);
-                cp.setRenderHints(p->renderHints());
-                cp.setWorldTransform(stillDevice_ * QTransform::fromTranslate(-childPixels[i].x(), -childPixels[i].y()));
-                renderChild(&cp, layerParts_[i].first, true);
-            }
-            ip.resetTransform();
-            ip.drawImage(childPixels[i].topLeft(), picture);
-        }
-    }
-}
-
-double View::layerScale(const QTransform& device) const
-{
-    // The view's scale on the device without its turn.
-    bool invertible = false;
-    const QTransform own = transform().inverted(&invertible);
-    if (!invertible)
-        return 0;
-    const QTransform unturned = QTransform::fromScale(sx_, sy_) * own * device;
-    return std::max({1e-3, std::hypot(unturned.m11(), unturned.m12()), std::hypot(unturned.m21(), unturned.m22())});
-}
-
-bool View::makeLayerPicture(const QPainter* p, double s, const QRectF& r)
-{
-    if (!layerDirty_ && std::abs(s - layerScale_) <= 1e-3 && !layerCache_.isNull())
-        return true;
-    const QSize size(int(std::ceil(r.width() * s)) + 2, int(std::ceil(r.height() * s)) + 2);
-    if (size.width() > 8192 || size.height() > 8192)
-        return false;
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    {
-        QPainter ip(&img);
-        ip.setRenderHints(p->renderHints());
-        ip.translate(1, 1);
-        ip.scale(s, s);
-        ip.translate(-r.topLeft());
-        renderTree(&ip, true);
-    }
-    layerCache_ = img;
-    layerScale_ = s;
-    layerLinear_ = QTransform();
-    layerDirty_ = false;
-    return true;
-}
-
-void View::paintLayer(QPainter* p)
-{
-    if (!staleParts_.empty()) {
-        staleParts_.clear();
-        layerDirty_ = true;
-    }
-    // A turned view that shows one picture only draws that picture itself: a picture of it
-    // would be one more resampling at every change of scale.
-    double alpha = 1;
-    if (const Picture* pic = lonePicture(alpha)) {
-        paintLonePicture(p, *pic, alpha);
-        return;
-    }
-    const double s = layerScale(p->worldTransform());
-    if (s == 0)
-        return;
-    const QRectF r = layerBounds();
-    if (r.isEmpty())
-        return;
-    if (uprightTurn(p->worldTransform()) && !shadowOn_ && rotY_ == 0) {
-        paintUprightLayer(p, r);
-        return;
-    }
-    if (!makeLayerPicture(p, s, r)) {
-        renderTree(p, true);  // too large a picture: drawn as it is, each frame
-        return;
-    }
-    drawTransformed(p, QRectF(r.topLeft() - QPointF(1 / s, 1 / s), QSizeF(layerCache_.width() / s, layerCache_.height() / s)),
-                    layerCache_, true, layerFaded_);
-}
-
-void View::paintUprightLayer(QPainter* p, const QRectF& r)
-{
-    // Made in the device's orientation at the device's scale, then only blitted while the view
-    // moves: a quarter turn then costs what an upright view costs.
-    const QTransform w = p->worldTransform();
-    const QTransform linear(w.m11(), w.m12(), w.m21(), w.m22(), 0, 0);
-    const QPointF origin = w.map(QPointF(0, 0));
-    if (layerDirty_ || linear != layerLinear_ || layerCache_.isNull()) {
-        const QRect device = w.mapRect(r).toAlignedRect().adjusted(-1, -1, 1, 1);
-        if (device.width() > 8192 || device.height() > 8192) {
-            renderTree(p, true);
-            return;
-        }
-        QImage img(device.size(), QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        {
-            QPainter ip(&img);
-            ip.setRenderHints(p->renderHints());
-            ip.setWorldTransform(w * QTransform::fromTranslate(-device.left(), -device.top()));
-            renderTree(&ip, true);
-        }
-        layerCache_ = img;
-        layerLinear_ = linear;
-        layerScale_ = 0;
-        layerOrigin_ = origin - QPointF(device.topLeft());
-        layerDirty_ = false;
-    }
-    const QPointF at = origin - layerOrigin_;
-    p->save();
-    p->resetTransform();
-    p->drawImage(QPoint(int(std::lround(at.x())), int(std::lround(at.y()))), layerCache_);
-    p->restore();
-}
-
-// --------------------------------------------------------------------------------------- Shape
-
-void Shape::clear()
-{
-    parts_.clear();
-    rectDirty_ = true;
-    contentChanged();
-    applyCacheMode();
-}
-
-Shape& Shape::addPath(const QPainterPath& path, const QColor& fill, const QColor& stroke, double strokeWidth, double alpha)
-{
-    parts_.push_back(Part{path, fill, stroke, strokeWidth, alpha});
-    rectDirty_ = true;
-    contentChanged();
-    applyCacheMode();
-    return *this;
-}
-
-Shape& Shape::addRect(const QRectF& r, const QColor& fill, double alpha)
-{
-    QPainterPath p;
-    p.addRect(r);
-    return addPath(p, fill, {}, 0, alpha);
-}
-
-Shape& Shape::addRoundedRect(const QRectF& r, double radius, const QColor& fill, const QColor& stroke, double strokeWidth,
-                             double alpha)
-{
-    QPainterPath p;
-    p.addRoundedRect(r, radius, radius);
-    return addPath(p, fill, stroke, strokeWidth, alpha);
-}
-
-Shape& Shape::addEllipse(const QRectF& r, const QColor& fill, const QColor& stroke, double strokeWidth)
-{
-    QPainterPath p;
-    p.addEllipse(r);
-    return addPath(p, fill, stroke, strokeWidth);
-}
-
-QPainterPath Shape::outline() const
-{
-    QPainterPath out;
-    for (const Part& part : parts_)
-        if (part.fill.isValid())
-            out.addPath(part.path);
-    out.setFillRule(Qt::WindingFill);
-    return out;
-}
-
-QColor Shape::soleColour() const
-{
-    if (parts_.empty())
-        return {};
-    const QColor fill = parts_.front().fill;
-    for (const Part& part : parts_)
-        if (part.fill != fill || part.alpha < 1 || (part.stroke.isValid() && part.strokeWidth > 0))
-            return {};
-    return fill.isValid() && fill.alpha() == 255 ? fill : QColor();
-}
-
-QRectF Shape::contentRect() const
-{
-    if (rectDirty_) {
-        QRectF r;
-        for (const Part& part : parts_) {
-            QRectF b = part.path.boundingRect();
-            if (part.stroke.isValid() && part.strokeWidth > 0)
-                b.adjust(-part.strokeWidth / 2, -part.strokeWidth / 2, part.strokeWidth / 2, part.strokeWidth / 2);
-            r = r.isNull() ? b : r.united(b);
-        }
-        rect_ = r;
-        rectDirty_ = false;
-    }
-    return rect_;
-}
-
-QRectF Shape::plainRect() const { return parts_.size() == 1 ? opaqueRect() : QRectF(); }
-
-bool Shape::fillsCheaperThanBlit() const { return !plainRect().isEmpty(); }
-
-QRectF Shape::opaqueRect() const
-{
-    // The first part drawn, when it is a plain rectangle of opaque paint.
-    if (parts_.empty())
-        return {};
-    const Part& first = parts_.front();
-    if (!first.fill.isValid() || first.fill.alpha() < 255 || first.alpha < 1)
-        return {};
-    // Four distinct corners joined by upright edges.
-    const QPainterPath& path = first.path;
-    if (path.elementCount() != 5)
-        return {};
-    for (int i = 0; i < 5; ++i) {
-        const QPainterPath::Element e = path.elementAt(i), next = path.elementAt((i + 1) % 4);
-        if ((i == 0) != e.isMoveTo() || (i > 0 && !e.isLineTo()) || (i < 4 && (e.x == next.x) == (e.y == next.y)))
-            return {};
-    }
-    const QPainterPath::Element a = path.elementAt(0), c = path.elementAt(2), back = path.elementAt(4);
-    if (back.x != a.x || back.y != a.y || a.x == c.x || a.y == c.y)
-        return {};
-    return path.boundingRect();
-}
-
-void Shape::paintContent(QPainter* p)
-{
-    p->setRenderHint(QPainter::Antialiasing);
-    if (const QRectF r = plainRect(); !r.isEmpty()) {
-        p->fillRect(r, tinted(parts_.front().fill));
-        return;
-    }
-    for (const Part& part : parts_) {
-        const double old = p->opacity();
-        if (part.alpha < 1)
-            p->setOpacity(old * part.alpha);
-        p->setBrush(part.fill.isValid() ? QBrush(tinted(part.fill)) : QBrush(Qt::NoBrush));
-        p->setPen(part.stroke.isValid() && part.strokeWidth > 0 ? QPen(tinted(part.stroke), part.strokeWidth) : QPen(Qt::NoPen));
-        p->drawPath(part.path);
-        p->setOpacity(old);
-    }
-}
-
-// ------------------------------------------------------------------------------------- Picture
-
-Picture::Picture(const QImage& img, const QString& name, QGraphicsItem* parent) : View(name, parent), img_(img) {}
-
-void Picture::setImage(const QImage& img)
-{
-    img_ = img;
-    contentChanged();
-}
-
-void Picture::paintContent(QPainter* p)
-{
-    p->setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
-    p->drawImage(contentRect(), img_);
-}
+void View::finishLonePictures() { paint::HelperCopies::finish(); }

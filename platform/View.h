@@ -2,19 +2,25 @@
 
 #include <QColor>
 #include <QGraphicsObject>
-#include <QImage>
 #include <QPainterPath>
 #include <QPointer>
 #include <QTransform>
 
-class QTouchEvent;
-class Picture;
-
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <utility>
 #include <vector>
+
+class QTouchEvent;
+class Picture;
+namespace paint {
+class KeptCoverage;
+class LonePicture;
+class ShadowPicture;
+class StillLayer;
+class TurnedLayer;
+class UprightPicture;
+}  // namespace paint
 
 // A drop shadow drawn from a pre-blurred picture of the view (never a QGraphicsEffect, which
 // re-blurs on every change). Blur and distance are in device pixels; the angle in degrees,
@@ -28,21 +34,10 @@ struct Shadow {
     bool visible() const { return alpha > 0 && (blur > 0 || distance > 0); }
 };
 
-// A picture with its alpha scaled, made again only when the picture or the alpha changes: a
-// turned picture drawn at full opacity takes the raster engine's faster path.
-class FadedCopy {
-public:
-    const QImage& of(const QImage& img, double opacity);
-
-private:
-    QImage copy_;
-    qint64 source_ = 0;
-    int alpha_ = -1;
-};
-
 // A node of the display tree: made by name in views/, with named children, numbered states
 // (from 1), width and height that scale it, alpha, a tint over its drawing and a shadow.
-// It answers the mouse and touch only while something listens to it.
+// It answers the mouse and touch only while something listens to it. How it is painted is
+// decided in paint(); each way of painting keeps its state in its own unit (platform/paint/).
 class View : public QGraphicsObject {
     Q_OBJECT
 public:
@@ -116,22 +111,11 @@ public:
     // --- Shadow -------------------------------------------------------------------------
     void setShadow(const Shadow& s);
     const Shadow& shadow() const { return shadow_; }
-    bool hasShadow() const { return shadowOn_; }
+    bool hasShadow() const { return shadowPicture_ != nullptr; }
     void clearShadow();
 
     // --- Mask: only the part of this drawing under the mask's drawing shows ----------------
     void setMask(View* mask);
-
-    // --- Still layer --------------------------------------------------------------------
-    // On: the view draws its descendants from one picture kept at whole device pixels, and a
-    // change in a descendant (tint, colour, opacity) draws again only the part of the picture
-    // under the child of this view that holds it: many children of which few change at a time
-    // (a grid of cells) then cost one blit a frame.
-    void setStillLayer(bool on);
-
-    // Off: the view draws itself at every paint instead of from a device pixmap, for drawings
-    // that change at every frame or that keep pictures of their own.
-    void setDeviceCache(bool on);
 
     // --- Input --------------------------------------------------------------------------
     void setHandCursor(bool on);
@@ -162,6 +146,19 @@ public:
     // the cached bounds are made again.
     virtual void contentChanged();
 
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+
+    // --- Painting: paint() chooses the way, platform/paint/ holds each ----------------------
+    // On: the view draws its descendants from one picture kept at whole device pixels, and a
+    // change in a descendant (tint, colour, opacity) draws again only the part of the picture
+    // under the child of this view that holds it: many children of which few change at a time
+    // (a grid of cells) then cost one blit a frame.
+    void setStillLayer(bool on);
+    // Off: the view draws itself at every paint instead of from a device pixmap, for drawings
+    // that change at every frame or that keep pictures of their own.
+    void setDeviceCache(bool on);
+
     // Whether this view's drawing alone paints every pixel of `device` opaquely, drawn through
     // `view` (the window's transform from the stage).
     bool coversOpaquely(const QTransform& view, const QRect& device) const;
@@ -175,13 +172,22 @@ public:
     // those no helper has begun.
     static void finishLonePictures();
 
-    QRectF boundingRect() const override;
-    QPainterPath shape() const override;
+    // How this view is painted now, and why: the one place that chooses the way.
     void paint(QPainter* p, const QStyleOptionGraphicsItem* opt, QWidget* w) override;
 
+    // --- Drawing the tree (for views that draw a subtree, and the ways of painting) ----------
     // Paints this view's own drawing and its descendants' in its own units; with `shadows` the
     // descendants' shadows too (never its own).
     void renderTree(QPainter* p, bool shadows = false);
+    // The own drawing alone, through its mask or from its kept coverage.
+    void renderOwn(QPainter* p);
+    // `child`'s subtree in this view's units, at its opacity, with its shadow when `shadows`.
+    void renderChild(QPainter* p, View* child, bool shadows);
+    // This view's drawing and its descendants' as a shadow sees them, into `into`: only the
+    // coverage counts, so a descendant that would fall on pixels already opaque is left out.
+    void renderSilhouette(QPainter* p, const QImage& into);
+    // This view's drawing and its shown descendants' with their shadows, in the units of `into`.
+    QRectF treeBounds(const View* into) const;
 
 signals:
     void pressed(View* v);
@@ -230,45 +236,27 @@ private:
     QRectF shadowMargins() const;
     QRectF paintedRect() const;  // own drawing plus the children a shadow covers
     void paintShadow(QPainter* p);
-    // A turned view draws itself and its descendants from one picture made at its scale on the
-    // device: a turn is then one blit, where each descendant's device cache would be drawn
-    // again at every frame. The descendants draw nothing of their own meanwhile.
+    // The view's scale on `device` without its turn, as its turned layer is drawn; 0 when its
+    // transform cannot be undone.
+    double turnedScale(const QTransform& device) const;
+
+    // --- How this view is painted (paint() chooses; see there) ----------------------------------
+    // Whether it draws its subtree itself rather than each descendant drawing itself, and why.
+    bool shouldDrawSubtree() const;
+    // Draws its subtree itself or not, inside a view that does (`insideLayer`) or not, then the
+    // same for its descendants: the ways of painting that go off drop their state.
     void applyLayering(bool insideLayer);
+    void applyStillLayer();
     void applyUnseen();
-    bool needsLayer() const;
     bool oddQuarterTurn() const;  // by 90 or 270 degrees
-    QRectF layerBounds() const;
-    void paintLayer(QPainter* p);
-    void paintUprightLayer(QPainter* p, const QRectF& bounds);
+    // The own drawing and every shown descendant's with its shadow, when it draws its subtree.
+    QRectF subtreeBounds() const;
+    // The pictures of its subtree it keeps must be drawn again.
+    void subtreeStale();
     // The one picture this subtree shows when nothing else in it draws (with the opacity of
     // the views between), or null.
     const Picture* lonePicture(double& opacity) const;
-    void paintLonePicture(QPainter* p, const Picture& pic, double alpha);
-    // Draws `pic` into loneCopy_ through `at` (the picture to the copy's pixels), its edges
-    // antialiased or not: the main thread's or a helper's work, touching nothing but this
-    // view's copy.
-    void makeLoneCopy(const Picture& pic, const QTransform& at, QSize size, bool smoothEdges);
-    bool loneCopyShows(const QTransform& at, const QImage& source) const;
-    struct LoneWork;
-    // A still layer drawn untransformed: its picture at whole device pixels, the parts of it that
-    // went stale drawn again first; false when it must be drawn some other way.
-    bool paintStillLayer(QPainter* p);
-    void refreshStaleParts(const QPainter* p);
-    // This view's drawing and its shown descendants' with their shadows, in the units of `into`.
-    QRectF treeBounds(const View* into) const;
-    void renderOwn(QPainter* p);
-    bool paintRecoloured(QPainter* p);
-    void renderChild(QPainter* p, View* child, bool shadows);
-    // This view's drawing and its descendants' as a shadow sees them, into `into`: only the
-    // coverage counts, so a descendant that would fall on pixels already opaque is left out.
-    void renderSilhouette(QPainter* p, const QImage& into);
-    // The silhouette copied from the layer's picture where that picture is the same drawing at
-    // the same scale; false when it must be drawn.
-    bool silhouetteFromLayer(const QPainter* p, double s, const QRectF& rect, QImage& into, int margin);
-    // The turned view's scale on `device` without its turn, 0 when it cannot be undone.
-    double layerScale(const QTransform& device) const;
-    // The layer's picture at scale `s` of bounds `r`, made when stale; false when too large.
-    bool makeLayerPicture(const QPainter* p, double s, const QRectF& r);
+    bool paintKeptCoverage(QPainter* p);
 
     int state_ = 1;
     int stateCount_ = 1;
@@ -278,41 +266,10 @@ private:
     QColor tint_{Qt::white};
     double tintAmount_ = 0;
     Shadow shadow_;
-    bool shadowOn_ = false;
-    QImage shadowCache_;
-    QPointF shadowOrigin_;
-    double shadowScale_ = 0;
-    bool shadowDirty_ = true;
     mutable QRectF boundsCache_;
     mutable bool boundsDirty_ = true;
-    bool deviceCache_ = true;
-    bool layer_ = false;    // turned: draws its subtree from layerCache_
-    bool inLayer_ = false;  // a turned ancestor draws this view
-    QImage layerCache_;
-    FadedCopy layerFaded_, shadowFaded_;
-    double layerScale_ = 0;
-    QTransform layerLinear_;  // an upright picture's scale and turn on the device
-    QPointF layerOrigin_;     // where the view's origin falls in it
-    QImage loneCopy_;     // a lone picture as the device shows it through loneAt_
-    QTransform loneAt_;
-    qint64 loneSource_ = 0;
-    bool loneSmoothEdges_ = false;
-    static LoneWork* loneWork_;  // the pictures being made for the frame being drawn
-    bool lonePending_ = false;   // one of them is this view's
-    QTransform layerAt_;  // the picture's last transform to the device, within a pixel
-    qint64 layerSource_ = 0;
-    bool layerDirty_ = true;
-    mutable QRectF layerRect_;
-    mutable bool layerRectDirty_ = true;
-    bool stillLayer_ = false;
-    bool drawnByStill_ = false;  // a still layer draws this view
-    struct Coverage;
-    std::unique_ptr<Coverage> coverage_;
-    mutable std::vector<std::pair<View*, QRectF>> layerParts_;  // each child's treeBounds
-    std::vector<std::pair<const View*, QRectF>> staleParts_;  // a child and its part, own units
-    mutable std::vector<QImage> partPictures_;  // each child's own picture, once it has been drawn again
-    QTransform stillDevice_;  // own units to the picture's pixels
-    QPoint stillOrigin_;      // the picture's top-left pixel on the device
+    mutable QRectF subtreeRect_;
+    mutable bool subtreeRectDirty_ = true;
     QPointer<View> mask_;
     QPointer<View> maskFor_;  // the view this one masks
     bool hand_ = false, mouseChildren_ = true, mouseOn_ = true, catches_ = false;
@@ -322,68 +279,18 @@ private:
     QPointF pressScenePos_;
     bool touch_ = false;
     std::vector<int> touchIds_;  // the points pressed inside, still down
-};
 
-// A vector drawing: filled and stroked paths in the view's own units.
-class Shape : public View {
-    Q_OBJECT
-public:
-    explicit Shape(const QString& name = {}, QGraphicsItem* parent = nullptr) : View(name, parent) {}
-
-    struct Part {
-        QPainterPath path;
-        QColor fill;
-        QColor stroke;
-        double strokeWidth = 0;
-        double alpha = 1;
-    };
-    void clear();
-    Shape& addPath(const QPainterPath& path, const QColor& fill, const QColor& stroke = {}, double strokeWidth = 0,
-                   double alpha = 1);
-    Shape& addRect(const QRectF& r, const QColor& fill, double alpha = 1);
-    Shape& addRoundedRect(const QRectF& r, double radius, const QColor& fill, const QColor& stroke = {},
-                          double strokeWidth = 0, double alpha = 1);
-    Shape& addEllipse(const QRectF& r, const QColor& fill, const QColor& stroke = {}, double strokeWidth = 0);
-    const std::vector<Part>& parts() const { return parts_; }
-    // The union of the filled paths (used when this shape masks another view).
-    QPainterPath outline() const;
-
-protected:
-    QRectF contentRect() const override;
-    void paintContent(QPainter* p) override;
-    QRectF opaqueRect() const override;
-    QColor soleColour() const override;
-    bool fillsCheaperThanBlit() const override;
-
-private:
-    // The one part, a plain opaque rectangle, or none.
-    QRectF plainRect() const;
-
-    std::vector<Part> parts_;
-    mutable QRectF rect_;
-    mutable bool rectDirty_ = true;
-};
-
-// A bitmap drawn at a given size in own units (the QR code, pictures made in code).
-class Picture : public View {
-    Q_OBJECT
-public:
-    explicit Picture(const QImage& img = {}, const QString& name = {}, QGraphicsItem* parent = nullptr);
-    void setImage(const QImage& img);
-    void setSmooth(bool on)
-    {
-        smooth_ = on;
-        update();
-        layerStale();
-    }
-    const QImage& image() const { return img_; }
-    bool smooth() const { return smooth_; }
-
-protected:
-    QRectF contentRect() const override { return QRectF(QPointF(0, 0), img_.size()); }
-    void paintContent(QPainter* p) override;
-
-private:
-    QImage img_;
-    bool smooth_ = true;
+    // Ways of painting: what was asked, what the tree makes of it, and a handle to the state of
+    // each way that is on for this view.
+    bool deviceCache_ = true;
+    bool stillLayer_ = false;
+    bool drawsSubtree_ = false;     // in one of the ways below
+    bool drawnByAncestor_ = false;  // an ancestor draws its subtree, this view with it
+    bool drawnByStill_ = false;     // ... and that ancestor is a still layer
+    std::unique_ptr<paint::ShadowPicture> shadowPicture_;  // while it has a shadow
+    std::unique_ptr<paint::StillLayer> still_;        // a still layer that draws its subtree
+    std::unique_ptr<paint::LonePicture> lone_;        // showing one picture alone
+    std::unique_ptr<paint::UprightPicture> upright_;  // upright under a quarter-turned ancestor
+    std::unique_ptr<paint::TurnedLayer> turned_;      // turned, flipped or shadowed
+    std::unique_ptr<paint::KeptCoverage> coverage_;   // one colour, drawn by a still layer
 };

@@ -1,5 +1,6 @@
 #include "shell/CounterServices.h"
 
+#include "platform/Shape.h"
 #include "shell/ConfigServices.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Kit.h"

@@ -1,6 +1,7 @@
 #include "shell/QuestionFlow.h"
 
 #include "platform/Connections.h"
+#include "platform/Shape.h"
 #include "shell/ConfigServices.h"
 #include "shell/CounterServices.h"
 #include "shell/ResultCodeWindow.h"
@@ -298,15 +299,9 @@ void QuestionFlow::leaveEnd(bool redo)
         }
         // The panel again, under its title.
         setMenu();
-        if (const ScreenTable::Row* r = ScreenTable::rowFor(scene.idExo); r && !redoTitle().isEmpty())
-            scene.config->setTitreConfig(redoTitle(), r->titleColour, r->shadowColour);
+        if (const ScreenTable::Row* r = ScreenTable::rowFor(scene.idExo); r && !r->title.isEmpty())
+            scene.config->setTitreConfig(r->title, r->titleColour, r->shadowColour);
     });
-}
-
-QString QuestionFlow::redoTitle() const
-{
-    const ScreenTable::Row* r = ScreenTable::rowFor(scene.idExo);
-    return r ? r->title : QString();
 }
 
 void QuestionFlow::refaireExo() { leaveEnd(true); }

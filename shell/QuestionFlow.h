@@ -78,8 +78,6 @@ protected:
     virtual void leaveQuestion() {}
     // After a checked answer a click on the stage moves on; else the exercise calls suite().
     virtual bool nextByStageClick() const { return true; }
-    // The title the panel takes again after a redo; by default its screen's.
-    virtual QString redoTitle() const;
 
     // --- What the flow offers an exercise -------------------------------------------------
     // After a checked answer: the quit button hides, the points count, the success counter

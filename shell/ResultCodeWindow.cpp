@@ -1,6 +1,8 @@
 #include "shell/ResultCodeWindow.h"
 
+#include "platform/Picture.h"
 #include "platform/QrCode.h"
+#include "platform/Shape.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Palette.h"
 #include "views/ViewFactory.h"

@@ -1,5 +1,6 @@
 #include "shell/ScenePrincipale.h"
 
+#include "platform/Shape.h"
 #include "shell/ConfigServices.h"
 #include "shell/CounterServices.h"
 #include "shell/Exercise.h"

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Random.h"
+#include "platform/Shape.h"
 #include "platform/Sound.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"

@@ -1,6 +1,7 @@
 #include "shell/ScreenTable.h"
 
 #include "exercises/Registry.h"
+#include "platform/Shape.h"
 #include "shell/ConfigServices.h"
 #include "shell/HomeScreen.h"
 #include "shell/ScenePrincipale.h"
@@ -43,7 +44,7 @@ const std::vector<ScreenTable::Row>& ScreenTable::rows()
         titled(25, "Ex.51", QStringLiteral("Simplifications (avec tables)")),
         titled(26, "Ex.52", QStringLiteral("Simplifications (avec décompositions)")),
         titled(27, "Ex.53", QStringLiteral("Fractions égales et produits en croix ")),
-        titled(28, "Ex.54", QStringLiteral("Quatrième proportionelle")),
+        titled(28, "Ex.54", QStringLiteral("Quatrième proportionnelle")),
         game(29, "Ex.55", QColor(0xFCBAE0), false),
         game(30, "Ex.56", Palette::band, true),
         titled(31, "Ex.71", QStringLiteral("Fractions décimales et fractions du cube unité")),

@@ -1,6 +1,7 @@
 #include "views/Axe.h"
 
 #include "platform/Clock.h"
+#include "platform/Shape.h"
 #include "platform/TextField.h"
 
 #include <QPainterPath>
@@ -79,6 +80,18 @@ View* Axe::textBlock(const QString& name, const QString& text, const QColor& col
     return block;
 }
 
+double Axe::fractionHeight()
+{
+    constexpr double margin = 6;
+    TextField term(QStringLiteral("terme"));
+    term.setText(QStringLiteral("0"));
+    term.setFontFamily(Fonts::ubuntu());
+    term.setFontSize(kFontPx);
+    term.setAutoSize(true);
+    // The line runs at half the height; the fraction's top stands 10 under it.
+    return 2 * (10 + 2 * term.textHeight() + margin);
+}
+
 void Axe::setGraduations(int nb, const QString& first, double step)
 {
     grad_ = axe::graduate(width_, isDemiDroite_, nb, first, step);
@@ -92,6 +105,7 @@ void Axe::setGraduations(int nb, const QString& first, double step)
             continue;
         View* label = labels_->add(textBlock(QStringLiteral("grad%1").arg(i), t.label, colorAxe_));
         label->setPos(t.x - label->width() / 2, y + 12);
+        gradLabels_.push_back(label);
     }
 }
 
@@ -144,6 +158,7 @@ AxePoint* Axe::addPoint(const QString& abscissa, const QString& name, const QCol
     arrayPoints << p;
     arrayLabel1 << label1;
     arrayLabel2 << label2;
+    layLabels();
     return p;
 }
 
@@ -201,6 +216,7 @@ void Axe::removePoint(const QString& name)
         p->setParentItem(nullptr);
         delete p;
     }
+    layLabels();
 }
 
 void Axe::removeAllPoints()
@@ -217,24 +233,28 @@ void Axe::afficheAbscissePoint(const QString& name)
 {
     for (AxePoint* p : pointsNamed(name))
         p->label2->setVisible(true);
+    layLabels();
 }
 
 void Axe::cacheAbscissePoint(const QString& name)
 {
     for (AxePoint* p : pointsNamed(name))
         p->label2->setVisible(false);
+    layLabels();
 }
 
 void Axe::afficheNomPoint(const QString& name)
 {
     for (AxePoint* p : pointsNamed(name))
         p->label1->setVisible(true);
+    layLabels();
 }
 
 void Axe::cacheNomPoint(const QString& name)
 {
     for (AxePoint* p : pointsNamed(name))
         p->label1->setVisible(false);
+    layLabels();
 }
 
 void Axe::replacePoint(const QString& name, const QString& newName, QColor colour)
@@ -273,6 +293,7 @@ void Axe::pressPoint(AxePoint* p)
     p->disc->clear();
     p->disc->addPath(disc(kDiscRadius), p->colorPoint, {}, 0, kDragDiscAlpha);
     p->label2->setVisible(false);
+    layLabels();
     drag_.begin(p, QRectF(grad_.minX(), lineY(), grad_.maxX() - grad_.minX(), 0));
 }
 
@@ -281,6 +302,7 @@ void Axe::releasePoint(AxePoint* p)
     p->disc->clear();
     p->disc->addPath(disc(kDiscRadius), p->colorPoint, {}, 0, 0);
     p->label2->setVisible(p->abscisseVisible);
+    layLabels();
     const axe::Snap s = axe::snap(grad_, p->x());
     if (!s.found)
         return;
@@ -294,8 +316,10 @@ void Axe::releasePoint(AxePoint* p)
         }
         const double x = axe::easeStep(easing_->x(), easeTarget_);
         easing_->setX(x);
-        if (x == easeTarget_)
+        if (x == easeTarget_) {
             stopEasing();
+            layLabels();
+        }
     });
 }
 
@@ -305,4 +329,37 @@ void Axe::stopEasing()
         clock_.cancel(easeFrame_);
     easeFrame_ = 0;
     easing_ = nullptr;
+}
+
+// The points' names, and their abscissas, keep clear of each other and of the graduation
+// labels, within the backdrop.
+void Axe::layLabels()
+{
+    constexpr double margin = 5;
+    const double lo = -40 + margin, hi = width_ + 40 - margin;
+    std::vector<axe::Span> grads;
+    for (const View* g : gradLabels_)
+        grads.push_back({g->x() + g->width() / 2, g->width()});
+    for (const bool names : {true, false}) {
+        std::vector<AxePoint*> shown;
+        std::vector<axe::Span> spans;
+        for (AxePoint* p : std::as_const(arrayPoints)) {
+            const View* label = names ? p->label1 : p->label2;
+            if (!label->isVisible())
+                continue;
+            shown.push_back(p);
+            spans.push_back({p->x(), label->width()});
+        }
+        const axe::RowLayout row = axe::layRow(spans, names ? std::vector<axe::Span>{} : grads, lo, hi);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const double dx = row.centres[i] - shown[i]->x();
+            if (names)
+                shown[i]->label1->setX(dx - shown[i]->label1->width() / 2);
+            else
+                shown[i]->label2->setX(dx);
+        }
+        if (!names)
+            for (size_t f = 0; f < gradLabels_.size(); ++f)
+                gradLabels_[f]->setVisible(row.fixedShown[f]);
+    }
 }

@@ -36,6 +36,9 @@ public:
     Axe(Clock& clock, double width, double height, const QColor& backgroundColour, double thickness,
         const QColor& axisColour, bool isDemiDroite);
 
+    // The least height that keeps a fraction written under the line on the backdrop.
+    static double fractionHeight();
+
     void setGraduations(int nb, const QString& first, double step);
     AxePoint* addPoint(const QString& abscissa, const QString& name, const QColor& colour, bool nameVisible,
                        bool abscissaVisible);
@@ -70,6 +73,7 @@ private:
     void pressPoint(AxePoint* p);
     void releasePoint(AxePoint* p);
     void stopEasing();
+    void layLabels();
 
     Clock& clock_;
     double width_, height_, epaisseur_;
@@ -78,6 +82,7 @@ private:
     axe::Graduations grad_;
     Shape* still_ = nullptr;  // backdrop, line, arrowhead, ticks and label backs: drawn once
     View* labels_ = nullptr;
+    std::vector<View*> gradLabels_;  // index for index with the long ticks
     Drag drag_;
     quint64 easeFrame_ = 0;
     QPointer<AxePoint> easing_;

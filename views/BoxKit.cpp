@@ -1,5 +1,7 @@
 #include "views/BoxKit.h"
 
+#include "platform/Shape.h"
+
 namespace BoxKit {
 
 namespace {

@@ -1,5 +1,6 @@
 // The home screen: the app menu, the menu titles, the right-hand panels and the more-apps
 // panel. All are drawn from their top-left corner.
+#include "platform/Shape.h"
 #include "shell/HomeScreen.h"
 #include "shell/ScreenTable.h"
 #include "views/Builders.h"

@@ -1,7 +1,11 @@
 #include "views/Kit.h"
 
+#include "platform/Shape.h"
+
 #include <QFontMetricsF>
 #include <QPainterPathStroker>
+
+#include <memory>
 
 namespace Kit {
 
@@ -416,14 +420,24 @@ View* slider(const QString& name)
     return s;
 }
 
+namespace {
+double toggleTextPx(double height) { return height * 0.42; }
+}  // namespace
+
 View* toggle(const QString& name, const QString& text, const QSizeF& size)
 {
     auto* b = new View(name);
     b->add(card(QStringLiteral("fond"), size, Palette::white, size.height() * 0.3));
-    b->add(label(QStringLiteral("val"), text, size.height() * 0.42, Palette::white, size));
+    b->add(label(QStringLiteral("val"), text, toggleTextPx(size.height()), Palette::white, size));
     b->setMouseChildren(false);
     b->setHandCursor(true);
     return b;
+}
+
+double toggleWidthFor(const QString& text, double height)
+{
+    const std::unique_ptr<TextField> probe(label(QString(), text, toggleTextPx(height), Palette::white));
+    return probe->naturalWidth() + height * 0.6;
 }
 
 Shape* strike(const QString& name, const QRectF& over)

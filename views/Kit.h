@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Shape.h"
 #include "platform/TextField.h"
 #include "platform/View.h"
 #include "views/Palette.h"
@@ -89,6 +90,8 @@ View* slider(const QString& name);
 // A toggle: its background `fond` and its label `val`, both drawn white for the owner to tint;
 // a press anywhere on it is a press of the toggle.
 View* toggle(const QString& name, const QString& text, const QSizeF& size);
+// The width a toggle `height` high needs for `text` at its own text size, margins included.
+double toggleWidthFor(const QString& text, double height);
 
 // The red stroke that strikes a factor out, corner to corner over `over`.
 Shape* strike(const QString& name, const QRectF& over);

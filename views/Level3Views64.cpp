@@ -1,5 +1,6 @@
 #include "views/Level3Views64.h"
 
+#include "platform/Shape.h"
 #include "views/BoxKit.h"
 #include "views/Builders.h"
 #include "views/ViewFactory.h"

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "platform/Shape.h"
 #include "views/Builders.h"
 #include "views/PanelKit.h"
 #include "views/ViewFactory.h"
@@ -50,9 +53,11 @@ View* menu14()
 
 // --------------------------------------------------------------------------- shared pieces
 
-View* card(const QSizeF& size)
+// The white card under an instruction view, centred on its origin; `extraBottom` lengthens it
+// downwards.
+View* card(const QSizeF& size, double extraBottom = 0)
 {
-    auto* fond = Kit::card(QStringLiteral("fond"), size, Palette::white, 40);
+    auto* fond = Kit::card(QStringLiteral("fond"), size + QSizeF(0, extraBottom), Palette::white, 40);
     fond->setPos(-size.width() / 2, -size.height() / 2);
     return fond;
 }
@@ -206,12 +211,15 @@ View* clavier14()
 // 1 the question; 2 both right; 3 the mixed number right and the figure wrong (num03/deno03:
 // what was coloured); 4 the figure right and the mixed number wrong, 5 both wrong (num03/deno03
 // = nb01 + num04/deno04, the expected mixed number). The keypad shows at y 108, under the
-// validate button.
+// validate button; the card reaches below it.
 View* consigne14()
 {
     auto* v = new View;
     const double top = -consigneSize.height() / 2;
-    v->add(card(consigneSize));
+    const double keypadY = 108;
+    View* keypad = clavier14();
+    const double bottom = keypadY + keypad->naturalHeight() + 20;
+    v->add(card(consigneSize, std::max(0.0, bottom - consigneSize.height() / 2)));
     addUnit(v, top);
     // What to colour, then the fraction as a whole number plus a fraction below one.
     v->add(Kit::label(QStringLiteral("colorie"), QStringLiteral("Colorie"), 34, Palette::band, QSizeF(140, 70),
@@ -238,8 +246,7 @@ View* consigne14()
                            "changent le nombre de parts ou d'unités."),
             QRectF(rightX, top + 20, rightW, 150), 28, Palette::band, {1});
     addValidate(v, QPointF(cx, 30));
-    View* keypad = v->add(clavier14());
-    keypad->setPos(cx, 108);
+    v->add(keypad)->setPos(cx, keypadY);
 
     message(v, QStringLiteral("bravo"), QStringLiteral("Bravo !"), QRectF(rightX, top + 40, rightW, 100), 64,
             Palette::green, {2});

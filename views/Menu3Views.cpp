@@ -1,3 +1,4 @@
+#include "platform/Shape.h"
 #include "views/Builders.h"
 #include "views/PanelKit.h"
 #include "views/ViewFactory.h"
@@ -245,7 +246,8 @@ View* menu75()
     View* v = Kit::togglePanel(panelSize,
                                QStringLiteral("Passe d'une fraction d\u00E9cimale \u00E0 son \u00E9criture "
                                               "d\u00E9cimale, et inversement. Choisis les questions."),
-                               {QString(), QString()}, QStringLiteral("validation"));
+                               {QStringLiteral("Fraction \u2192 nombre"), QStringLiteral("Nombre \u2192 fraction")},
+                               QStringLiteral("validation"));
     for (int k = 1; k <= 2; ++k) {
         View* b = v->child(QStringLiteral("b%1").arg(k));
         b->setObjectName(QStringLiteral("bt0%1").arg(k));

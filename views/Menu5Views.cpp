@@ -1,3 +1,4 @@
+#include "platform/Shape.h"
 #include "views/BoxKit.h"
 #include "views/Builders.h"
 #include "views/PanelKit.h"
@@ -120,9 +121,9 @@ View* menu51()
 
 View* infos51()
 {
-    return Kit::settingsInfoBar(QSizeF(620, 290), [](View& param, const QRectF& free) {
+    return Kit::settingsInfoBar(QSizeF(710, 290), [](View& param, const QRectF& free) {
         const double line = 44;
-        const double capW = 280;
+        const double capW = 300;
         auto add = [&param](const QString& name, const QString& text, double px, const QColor& colour,
                             const QRectF& r) {
             param.add(Kit::label(name, text, px, colour, r.size(), Qt::AlignLeft | Qt::AlignVCenter), {2})

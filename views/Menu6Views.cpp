@@ -1,3 +1,4 @@
+#include "platform/Shape.h"
 #include "views/Builders.h"
 #include "views/PanelKit.h"
 #include "views/ViewFactory.h"
@@ -495,7 +496,7 @@ View* menu64()
 
 View* infos63()
 {
-    return Kit::settingsInfoBar(QSizeF(640, 300), [](View& param, const QRectF& free) {
+    return Kit::settingsInfoBar(QSizeF(700, 300), [](View& param, const QRectF& free) {
         const QStringList captions = {QStringLiteral("Opérations :"), QStringLiteral("Dénominateurs :"),
                                       QStringLiteral("Fraction irréductible :"), QStringLiteral("Nombres relatifs :")};
         const double line = 54, capW = 290;

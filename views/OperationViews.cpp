@@ -1,3 +1,4 @@
+#include "platform/Shape.h"
 #include "views/BoxKit.h"
 #include "views/Builders.h"
 #include "views/ViewFactory.h"

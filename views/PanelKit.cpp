@@ -1,5 +1,7 @@
 #include "views/PanelKit.h"
 
+#include "platform/Shape.h"
+
 namespace Kit {
 
 View* configPanel(const QSizeF& size, const QString& description, QRectF* content)
@@ -40,7 +42,12 @@ View* togglePanel(const QSizeF& size, const QString& description, const QStringL
 
     const double gap = 18;
     const double n = double(std::max<qsizetype>(1, labels.size()));
-    const QSizeF chip(std::min(170.0, (area.width() - (n - 1) * gap) / n), 84);
+    // Numbers take a chip of one size; a longer label widens every chip of the row to its own.
+    const double h = 84;
+    double w = 170;
+    for (const QString& label : labels)
+        w = std::max(w, toggleWidthFor(label, h));
+    const QSizeF chip(std::min(w, (area.width() - (n - 1) * gap) / n), h);
     const double rowY = box->y() + box->height() / 2 + 34;
     double x = area.center().x() - (n * chip.width() + (n - 1) * gap) / 2;
     for (qsizetype i = 0; i < labels.size(); ++i, x += chip.width() + gap)

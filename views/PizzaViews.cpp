@@ -1,5 +1,6 @@
 // The pizza duel: its rules panel, the dish and the pizzas, the players' zones and score
 // panels, the countdown ring, the redo button and the two cups.
+#include "platform/Shape.h"
 #include "views/Builders.h"
 #include "views/PanelKit.h"
 #include "views/ViewFactory.h"

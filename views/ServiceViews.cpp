@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "platform/Shape.h"
 #include "views/Builders.h"
 #include "views/Kit.h"
 #include "views/PanelKit.h"
@@ -137,16 +140,30 @@ View* settingsInfoBar(const QSizeF& drop, const std::function<void(View& param, 
     const double d = barHeight * 0.62;
     auto* param = bar->add(new View(QStringLiteral("param")));
     param->setStateCount(2);
-    param->add(Kit::roundButton(QStringLiteral("bt"), d, Palette::grey,
-                                [](Shape& s, double dd) { Kit::iconSettings(s, dd, Palette::white); }));
+    View* bt = param->add(Kit::roundButton(QStringLiteral("bt"), d, Palette::grey,
+                                           [](Shape& s, double dd) { Kit::iconSettings(s, dd, Palette::white); }));
     // In the button's units: the list hangs under the bar, its right edge under the button's.
     const QPointF at(d - drop.width(), (barHeight + d) / 2 + 16);
-    param->add(Kit::card(QStringLiteral("panneau"), drop, Palette::white, 28), {2})->setPos(at);
+    const double pad = 24, radius = 28;
+    Shape* panneau = param->add(Kit::card(QStringLiteral("panneau"), drop, Palette::white, radius), {2});
+    panneau->setPos(at);
     param->add(Kit::label(QStringLiteral("titre"), QStringLiteral("Tes r\u00E9glages"), 26, Palette::grey,
-                          QSizeF(drop.width() - 48, 40), Qt::AlignLeft | Qt::AlignVCenter),
+                          QSizeF(drop.width() - 2 * pad, 40), Qt::AlignLeft | Qt::AlignVCenter),
                {2})
-        ->setPos(at + QPointF(24, 14));
-    fill(*param, QRectF(at + QPointF(24, 56), QSizeF(drop.width() - 48, drop.height() - 70)));
+        ->setPos(at + QPointF(pad, 14));
+    fill(*param, QRectF(at + QPointF(pad, 56), QSizeF(drop.width() - 2 * pad, drop.height() - 70)));
+    // A line longer than the card widens it leftwards, its right edge still under the button.
+    double right = at.x() + drop.width() - pad;
+    for (View* c : param->childViews())
+        if (c != bt && c != panneau)
+            right = std::max(right, c->mapRectToParent(c->localBounds()).right());
+    if (const double grow = right - (at.x() + drop.width() - pad); grow > 0) {
+        panneau->clear();
+        panneau->addRoundedRect(QRectF(0, 0, drop.width() + grow, drop.height()), radius, Palette::white);
+        for (View* c : param->childViews())
+            if (c != bt)
+                c->setX(c->x() - grow);
+    }
     param->setPos(x + 36, (barHeight - d) / 2);
     return finishBar(bar, card, x + 36 + d + barPad);
 }
@@ -197,10 +214,15 @@ View* finExo()
 
 // ------------------------------------------------------------------------- quitting a run
 
+// State 2, over a backdrop of its own red: a white ring round the disc.
 View* btQuit()
 {
-    return Kit::centred(Kit::roundButton(QStringLiteral("BtQuit"), 100, Palette::red,
-                                         [](Shape& s, double d) { Kit::iconCross(s, d, Palette::white); }));
+    const double d = 100, ring = 6;
+    View* b = Kit::roundButton(QStringLiteral("BtQuit"), d, Palette::red,
+                               [](Shape& s, double dd) { Kit::iconCross(s, dd, Palette::white); });
+    b->add(new Shape(QStringLiteral("anneau")), {2})
+        ->addEllipse(QRectF(ring / 2, ring / 2, d - ring, d - ring), QColor(), Palette::white, ring);
+    return Kit::centred(b);
 }
 
 View* confirmQuit()

@@ -1,6 +1,7 @@
 #include "views/Builders.h"
 
 #include "platform/Backdrop.h"
+#include "platform/Shape.h"
 #include "views/Kit.h"
 #include "views/ViewFactory.h"
 

@@ -1,5 +1,6 @@
 // The space-shuttle game: its level panel, the ship, the dashboard, three shuttle designs with
 // their cut figures, and the end panel.
+#include "platform/Shape.h"
 #include "views/Builders.h"
 #include "views/PanelKit.h"
 #include "views/ViewFactory.h"

@@ -2,6 +2,7 @@
 
 #include "com/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -103,6 +104,96 @@ Snap snap(const Graduations& g, double x)
         }
     }
     return {};
+}
+
+namespace {
+constexpr double kGap = 10;  // between two texts of a row, so that they read apart
+
+bool overlaps(double l1, double r1, const Span& b) { return l1 < b.right() + kGap && b.left() < r1 + kGap; }
+
+// Slides a text off the fixed texts it overlaps, by the smaller move that frees it, when that
+// move is within half its width and the bounds and overlaps nothing else fixed.
+double offFixed(const Span& s, const std::vector<Span>& fixed, double lo, double hi)
+{
+    auto freeAt = [&](double c) {
+        if (c - s.width / 2 < lo || c + s.width / 2 > hi)
+            return false;
+        for (const Span& f : fixed)
+            if (overlaps(c - s.width / 2, c + s.width / 2, f))
+                return false;
+        return true;
+    };
+    if (freeAt(s.centre))
+        return s.centre;
+    std::vector<double> tries;
+    for (const Span& f : fixed) {
+        if (!overlaps(s.left(), s.right(), f))
+            continue;
+        tries.push_back(f.left() - kGap - s.width / 2 - 0.01);
+        tries.push_back(f.right() + kGap + s.width / 2 + 0.01);
+    }
+    std::sort(tries.begin(), tries.end(),
+              [&](double a, double b) { return std::abs(a - s.centre) < std::abs(b - s.centre); });
+    for (double c : tries)
+        if (std::abs(c - s.centre) <= s.width / 2 && freeAt(c))
+            return c;
+    return s.centre;
+}
+}  // namespace
+
+RowLayout layRow(const std::vector<Span>& points, const std::vector<Span>& fixed, double lo, double hi)
+{
+    RowLayout out;
+    // Runs of texts laid side by side, each run where its texts' wished centres put it on
+    // average; two runs that overlap become one, and the runs stay within the bounds.
+    std::vector<double> wish(points.size());
+    for (size_t i = 0; i < points.size(); ++i)
+        wish[i] = offFixed(points[i], fixed, lo, hi);
+    std::vector<size_t> order(points.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return wish[a] < wish[b]; });
+    struct Run {
+        std::vector<size_t> items;
+        double left = 0, width = 0;
+    };
+    auto place = [&](Run& r) {
+        double sum = 0, offset = 0;
+        for (size_t i : r.items) {
+            sum += wish[i] - offset - points[i].width / 2;
+            offset += points[i].width + kGap;
+        }
+        r.width = offset - kGap;
+        r.left = sum / double(r.items.size());
+    };
+    std::vector<Run> runs;
+    for (size_t i : order) {
+        runs.push_back({{i}});
+        place(runs.back());
+        while (runs.size() > 1 && runs[runs.size() - 2].left + runs[runs.size() - 2].width + kGap > runs.back().left) {
+            Run& a = runs[runs.size() - 2];
+            a.items.insert(a.items.end(), runs.back().items.begin(), runs.back().items.end());
+            runs.pop_back();
+            place(a);
+        }
+    }
+    out.centres.assign(points.size(), 0);
+    double floor = lo;
+    for (const Run& r : runs) {
+        double left = std::clamp(r.left, floor, std::max(floor, hi - r.width));
+        floor = left + r.width + kGap;
+        for (size_t i : r.items) {
+            out.centres[i] = left + points[i].width / 2;
+            left += points[i].width + kGap;
+        }
+    }
+
+    out.fixedShown.assign(fixed.size(), true);
+    for (size_t f = 0; f < fixed.size(); ++f)
+        for (size_t i = 0; i < points.size(); ++i)
+            if (overlaps(out.centres[i] - points[i].width / 2, out.centres[i] + points[i].width / 2, fixed[f]))
+                out.fixedShown[f] = false;
+    return out;
 }
 
 double easeStep(double x, double target)

@@ -3,10 +3,13 @@
 #include "com/Toolkit/Toolkit.h"
 #include "exercises/menu2/StageFields.h"
 #include "platform/Connections.h"
+#include "platform/Shape.h"
 #include "shell/CounterServices.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Palette.h"
 #include "views/ViewFactory.h"
+
+#include <algorithm>
 
 namespace ex12 {
 
@@ -371,6 +374,30 @@ void Exercise12::touchPizza(View* tapped)
 
 // ---------------------------------------------------------------------------- the end
 
+namespace {
+QRectF onStage(const View* v) { return v->mapRectToScene(v->localBounds()); }
+
+// On wide stages the score panels stand inward, and a cup at its quarter would cover the marks
+// beside it: it slides towards the middle as far as it must, keeping its size and turn, and
+// shrinks only if the gap between the panel and the middle buttons is narrower than it.
+void keepClear(View& cup, const QRectF& panel, const QRectF& middle, double margin)
+{
+    const QRectF r = onStage(&cup);
+    const bool right = r.center().x() > middle.center().x();
+    const double lo = right ? middle.right() + margin : panel.right() + margin;
+    const double hi = right ? panel.left() - margin : middle.left() - margin;
+    if (hi <= lo)
+        return;
+    if (r.width() > hi - lo) {
+        const double k = (hi - lo) / r.width();
+        cup.setScaleXY(cup.scaleX() * k, cup.scaleY() * k);
+    }
+    const QRectF fitted = onStage(&cup);
+    const double half = fitted.width() / 2;
+    cup.setX(cup.x() + std::clamp(fitted.center().x(), lo + half, hi - half) - fitted.center().x());
+}
+}  // namespace
+
 void Exercise12::finJeuPizza()
 {
     const double W = scene.largeurScene, H = scene.hauteurScene;
@@ -405,6 +432,7 @@ void Exercise12::finJeuPizza()
         const bool onRight = (cup == first) == rightWins;
         cup->setRotationDeg(onRight ? -90 : 90);
         cup->setPos(onRight ? 3 * W / 4 : W / 4, H / 2);
+        keepClear(*cup, onStage(onRight ? score1 : score2), onStage(quit) | onStage(again), 0.03 * H);
         ScenePrincipale::setShadow(cup, QColor(0x4D, 0x5A, 0x35), 45);
         cup->setAlpha(0);
         scene.stage.add(cup);

@@ -73,6 +73,31 @@ QPointF position(int niveau, int i, double W, double H)
     return i < perRow ? QPointF((i + 1) * step, 0.2 * H) : QPointF((i - perRow + 1) * step, 0.5 * H);
 }
 
+double clearRows(std::vector<Row>& rows, double top, double bottom, double gap)
+{
+    const std::vector<Row> given = rows;
+    auto layOut = [&](double k) {
+        for (size_t r = 0; r < rows.size(); ++r) {
+            double y = given[r].y;
+            if (r == 0 && given[r].aboveShip >= 0)
+                y = std::max(y, top + gap + k * given[r].aboveShip);
+            if (r > 0)
+                y = std::max(y, rows[r - 1].y + k * given[r - 1].below + gap + k * given[r].above);
+            rows[r].y = y;
+        }
+        return rows.empty() || rows.back().y + k * given.back().below <= bottom - gap;
+    };
+    if (layOut(1))
+        return 1;
+    double lo = 0, hi = 1;
+    for (int step = 0; step < 40; ++step) {
+        const double mid = (lo + hi) / 2;
+        (layOut(mid) ? lo : hi) = mid;
+    }
+    layOut(lo);
+    return lo;
+}
+
 bool claim(std::vector<Frac>& order, int claimed, const Frac& value)
 {
     const auto from = order.begin() + claimed;
@@ -87,6 +112,8 @@ bool claim(std::vector<Frac>& order, int claimed, const Frac& value)
 }  // namespace ex13
 
 namespace {
+QRectF onStage(const View* v) { return v->mapRectToScene(v->localBounds()); }
+
 const QString kTitle = QStringLiteral("Ravud Udozudovi");
 constexpr double kProgressWidth = 238;
 constexpr double kTimerWidth = 288.4;
@@ -177,14 +204,19 @@ void Exercise13::valideConfig13()
             p->setPos(-411, -18);
         }
         dash->child(u"timer")->setVisible(scene.niveau == 3);
-        dash->setPos(W / 2, restY + h);
+        // The shuttles keep between the ship and the dashboard, once both have slid in.
+        dash->setPos(W / 2, restY);
+        fieldBottom_ = onStage(dash).top();
+        dash->setY(restY + h);
         scene.stage.add(dash);
         clip1 = dash;
         scene.tweens().to(dash, 0.5).y(restY);
 
         View* ship = makeView(QStringLiteral("Ship1"));
         ship->fitHeight(0.3 * h);
-        ship->setPos(W / 2, -ship->height());
+        ship->setPos(W / 2, 0);
+        shipRect_ = onStage(ship);
+        ship->setY(-ship->height());
         scene.stage.add(ship);
         clip2 = ship;
         scene.tweens().to(ship, 0.5).y(0);
@@ -260,6 +292,33 @@ void Exercise13::placeNavettes()
             if (scene.niveau == 3)
                 setTimer13();
         });
+    }
+    clearOfShip();
+}
+
+// On wide stages the ship and the dashboard grow with the width: the rows move down, and
+// shrink if they must, so that no shuttle touches the ship, another row or the dashboard.
+void Exercise13::clearOfShip()
+{
+    std::vector<ex13::Row> rows;
+    std::vector<size_t> rowOf;
+    for (const Navette& n : navettes_) {
+        const QRectF r = onStage(n.view);
+        const double y = n.view->y();
+        auto it = std::find_if(rows.begin(), rows.end(), [y](const ex13::Row& row) { return row.y == y; });
+        if (it == rows.end())
+            it = rows.insert(rows.end(), ex13::Row{y, 0, 0, -1});
+        it->above = std::max(it->above, y - r.top());
+        it->below = std::max(it->below, r.bottom() - y);
+        if (r.right() > shipRect_.left() && r.left() < shipRect_.right())
+            it->aboveShip = std::max(it->aboveShip, y - r.top());
+        rowOf.push_back(size_t(it - rows.begin()));
+    }
+    const double k = ex13::clearRows(rows, shipRect_.bottom(), fieldBottom_, 0.02 * scene.hauteurScene);
+    for (size_t i = 0; i < navettes_.size(); ++i) {
+        View* v = navettes_[i].view;
+        v->setScaleXY(k * v->scaleX(), k * v->scaleY());
+        v->setY(rows[rowOf[i]].y);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QPointF>
 #include <QPointer>
+#include <QRectF>
 #include <QSizeF>
 
 #include <functional>
@@ -44,6 +45,16 @@ bool isRight(const Frac& shuttle, const Frac& shown);
 // The box a shuttle is fitted into, and its place, on a stage of that size.
 QSizeF fitBox(int niveau, double W, double H);
 QPointF position(int niveau, int i, double W, double H);
+
+// A row of shuttles: its centre line, how far its shuttles reach above and below it, and how
+// far those under the ship reach above it (none: negative).
+struct Row {
+    double y = 0, above = 0, below = 0, aboveShip = -1;
+};
+// Moves the rows down from their places only as far as they must to stand `gap` clear of the
+// ship's bottom `top` and of each other, and returns the scale (at most 1) the shuttles take
+// about their centres so that the last row still ends `gap` above `bottom`.
+double clearRows(std::vector<Row>& rows, double top, double bottom, double gap);
 
 // A hit claims the first unclaimed target (index `claimed`): when that target has another
 // value, the first later target of the shuttle's value is moved there, so that the targets
@@ -84,6 +95,7 @@ private:
     void setExo13();
     void choixFraction13();
     void placeNavettes();
+    void clearOfShip();
     void colorieNavette(View* shuttle, const ex13::Frac& f);
     void afficheCible();
     void selectNavette(int i);
@@ -108,6 +120,8 @@ private:
 
     std::vector<Navette> navettes_;
     QPointer<View> clip1, clip2;
+    QRectF shipRect_;          // the ship once slid in
+    double fieldBottom_ = 0;   // the dashboard's top once slid in
     QList<QMetaObject::Connection> links_;
     int claimed_ = 0;  // targets taken by hits, flown or flying
     int flying_ = 0;   // hit shuttles still on their way

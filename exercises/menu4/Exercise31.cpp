@@ -8,6 +8,7 @@
 #include "views/Palette.h"
 #include "views/ViewFactory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -222,7 +223,10 @@ void Exercise31::setQuestion31()
     work->gotoState(placing ? 1 : 2);
 
     const double length = 0.9 * work->width();
-    auto* axe = new Axe(scene.clock(), length, H / 5, kLineBack, 6, kLine, false);
+    // A placing question's correction writes fractions under the line: on a low stage a fifth
+    // of its height is too little for them.
+    const double height = placing ? std::max(H / 5, Axe::fractionHeight()) : H / 5;
+    auto* axe = new Axe(scene.clock(), length, height, kLineBack, 6, kLine, false);
     axe->setGraduations(r.intervals, ex31::firstText(r), r.step);
     // The backdrop reaches 40 beyond each end of the line: the line itself is centred.
     const double x = W / 2 - (length + 80) / 2 + 40;

@@ -3,6 +3,7 @@
 #include "com/Fraction/Fraction.h"
 #include "com/Toolkit/Toolkit.h"
 #include "platform/Connections.h"
+#include "platform/Shape.h"
 #include "shell/ConfigServices.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Kit.h"

@@ -96,8 +96,6 @@ Exercise54::~Exercise54() = default;
 
 void Exercise54::storeOptions() { scene.options = {0, 0}; }
 
-QString Exercise54::redoTitle() const { return QStringLiteral("Quatrième proportionnelle"); }
-
 View* Exercise54::makeActivity()
 {
     View* work = makeView(QStringLiteral("Exo54"));

@@ -63,7 +63,6 @@ protected:
     void storeOptions() override;
     double activityFadeSeconds() const override { return 0.3; }
     bool rateAfterWrongAnswer() const override { return false; }
-    QString redoTitle() const override;
     View* makeActivity() override;
     void showQuestion() override { setQuestion54(); }
     void teardownActivity() override;

@@ -3,6 +3,7 @@
 #include "com/Toolkit/Toolkit.h"
 #include "exercises/menu6/Menu6Keypad.h"
 #include "platform/Connections.h"
+#include "platform/Shape.h"
 #include "shell/Keypads.h"
 #include "shell/ScenePrincipale.h"
 #include "views/Palette.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Random.h"
+#include "platform/Shape.h"
 #include "platform/TextField.h"
 #include "shell/QuestionFlow.h"
 #include "shell/SettingsPanel.h"

@@ -3,6 +3,7 @@
 #include "com/Toolkit/Toolkit.h"
 #include "exercises/shared/GameFrame.h"
 #include "platform/Connections.h"
+#include "platform/Shape.h"
 #include "shell/ConfigServices.h"
 #include "shell/CounterServices.h"
 #include "shell/ScenePrincipale.h"

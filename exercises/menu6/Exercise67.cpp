@@ -2,6 +2,8 @@
 
 #include "exercises/shared/DragTiles.h"
 #include "platform/Connections.h"
+#include "platform/Picture.h"
+#include "platform/Shape.h"
 #include "shell/ConfigServices.h"
 #include "shell/CounterServices.h"
 #include "shell/ResultCodeWindow.h"
@@ -297,9 +299,7 @@ void Exercise67::placerDominos()
 {
     if (boutonActif_)
         retireBtVerifier(0.2);
-    const QPointF centre = piste_->pos();
-    const QSizeF size(piste_->width(), piste_->height());
-    const auto places = ex67::placesMaison(nbDominos, centre, size, home_, scene.bandeau->height());
+    const auto places = homePlaces();
     for (int k = 0; k < dominoArray_.size() && k < int(places.size()); ++k) {
         View* d = dominoArray_[k];
         scene.tweens().killTweensOf(d);
@@ -313,6 +313,25 @@ void Exercise67::placerDominos()
     }
     nbDominosPlaces = 0;
     updateJaugeDomino();
+}
+
+std::vector<QPointF> Exercise67::homePlaces() const
+{
+    return ex67::placesMaison(nbDominos, piste_->pos(), QSizeF(piste_->width(), piste_->height()), home_,
+                              scene.bandeau->height());
+}
+
+bool Exercise67::coversControl(View* domino) const
+{
+    // At rest it shrinks back to its home scale about its centre.
+    const QPointF c = domino->scenePos();
+    const QRectF now = domino->sceneBoundingRect();
+    const double k = 0.8 * coeff_ / std::max(1e-6, domino->scaleX());
+    const QRectF rest(c + (now.topLeft() - c) * k, now.size() * k);
+    for (View* control : {scene.bandeau.data(), scene.btQuit.data()})
+        if (control && rest.intersects(control->mapRectToScene(control->localBounds())))
+            return true;
+    return false;
 }
 
 void Exercise67::replaceDominos() { placerDominos(); }
@@ -374,6 +393,21 @@ void Exercise67::testCollisionDomino(View* domino)
             .y(at.y())
             .rotation(taken->property("tourne").toDouble())
             .scale(coeff_)
+            .onComplete([this] { checkSituation(); });
+        return;
+    }
+    // Over the band or the quit button it would take their clicks: it goes home instead.
+    const auto places = homePlaces();
+    const qsizetype k = dominoArray_.indexOf(domino);
+    if (k >= 0 && size_t(k) < places.size() && coversControl(domino)) {
+        const QPointF home = places[size_t(k)];
+        scene.tweens()
+            .to(domino, 0.5)
+            .x(home.x())
+            .y(home.y())
+            .rotation(0)
+            .scale(0.8 * coeff_)
+            .ease(Ease::BackOut)
             .onComplete([this] { checkSituation(); });
         return;
     }

@@ -43,6 +43,9 @@ private:
     void affichePisteDomino();
     void createDomino();
     void placerDominos();
+    std::vector<QPointF> homePlaces() const;
+    // Where it would rest, the domino would hide the band or the quit button.
+    bool coversControl(View* domino) const;
     void replaceDominos();
     void activeDominos();
     void desactiveDominos();

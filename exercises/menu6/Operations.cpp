@@ -1,5 +1,6 @@
 #include "exercises/menu6/Operations.h"
 
+#include "platform/Shape.h"
 #include "platform/TextField.h"
 #include "platform/View.h"
 #include "shell/ScenePrincipale.h"

@@ -402,6 +402,9 @@ void SlidingGame::stopGame()
         return;
     phase_ = Phase::Ending;
     freeze();
+    // The quit button's red disc would melt into the red backdrop: it takes its ring.
+    if (scene.btQuit)
+        scene.btQuit->gotoState(2);
     scene.tweens().to(scene.shapeMenu, 0.3).tint(Palette::red).onComplete([this] { showBilan(); });
 }
 
@@ -434,6 +437,8 @@ void SlidingGame::rejouer()
     phase_ = Phase::Replaying;
     View* bilan = game_->child(u"bilan");
     scene.tweens().to(bilan, 0.3).alpha(0).y(150);
+    if (scene.btQuit)
+        scene.btQuit->gotoState(1);
     scene.tweens().to(scene.shapeMenu, 0.3).tint(replayGrey).onComplete([this] { initGame(); });
 }
 

@@ -21,6 +21,8 @@ private slots:
     void valueTexts_data();
     void valueTexts();
     void easingSettles();
+    void rowOfTexts_data();
+    void rowOfTexts();
 };
 
 void TestAxeModel::spacing_data()
@@ -192,6 +194,57 @@ void TestAxeModel::easingSettles()
     QCOMPARE(x, 40.0);
     QVERIFY(frames < 10);
     QCOMPARE(axe::easeStep(39.5, 40), 40.0);
+}
+
+using Spans = std::vector<axe::Span>;
+Q_DECLARE_METATYPE(Spans)
+
+// A row of texts under the line, bounds 0 to 500: the centres that stay, the fixed texts shown.
+void TestAxeModel::rowOfTexts_data()
+{
+    QTest::addColumn<Spans>("points");
+    QTest::addColumn<Spans>("fixed");
+    QTest::addColumn<QList<double>>("centres");  // empty: only checked clear
+    QTest::addColumn<QList<bool>>("shown");
+    QTest::newRow("clear texts stay centred") << Spans{{100, 60}, {300, 60}} << Spans{{200, 50}}
+                                              << QList<double>{100, 300} << QList<bool>{true};
+    QTest::newRow("slides off a neighbouring label") << Spans{{250, 80}} << Spans{{190, 60}} << QList<double>{}
+                                                     << QList<bool>{true};
+    QTest::newRow("on its label's own place, covers it") << Spans{{200, 80}} << Spans{{200, 60}}
+                                                         << QList<double>{200} << QList<bool>{false};
+    QTest::newRow("neighbours spread apart") << Spans{{225, 80}, {250, 80}} << Spans{} << QList<double>{}
+                                             << QList<bool>{};
+    QTest::newRow("three on one place") << Spans{{250, 80}, {250, 60}, {250, 80}} << Spans{} << QList<double>{}
+                                        << QList<bool>{};
+    QTest::newRow("kept in at the end") << Spans{{480, 80}, {495, 80}} << Spans{{430, 60}} << QList<double>{}
+                                        << QList<bool>{false};
+}
+
+void TestAxeModel::rowOfTexts()
+{
+    QFETCH(Spans, points);
+    QFETCH(Spans, fixed);
+    QFETCH(QList<double>, centres);
+    QFETCH(QList<bool>, shown);
+    const axe::RowLayout row = axe::layRow(points, fixed, 0, 500);
+    QCOMPARE(row.fixedShown, std::vector<bool>(shown.begin(), shown.end()));
+    if (!centres.isEmpty())
+        QCOMPARE(row.centres, std::vector<double>(centres.begin(), centres.end()));
+    Spans all;
+    for (size_t i = 0; i < points.size(); ++i) {
+        all.push_back({row.centres[i], points[i].width});
+        QVERIFY(all.back().left() >= 0 && all.back().right() <= 500);
+    }
+    for (size_t f = 0; f < fixed.size(); ++f)
+        if (row.fixedShown[f])
+            all.push_back(fixed[f]);
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t j = i + 1; j < all.size(); ++j)
+            QVERIFY2(all[i].right() <= all[j].left() || all[j].right() <= all[i].left(),
+                     qPrintable(QStringLiteral("texts %1 and %2 overlap").arg(i).arg(j)));
+    // A text slid off a fixed one still stands over its point.
+    if (fixed.size() == 1 && points.size() == 1)
+        QVERIFY(std::abs(row.centres[0] - points[0].centre) <= points[0].width / 2);
 }
 
 QTEST_MAIN(TestAxeModel)

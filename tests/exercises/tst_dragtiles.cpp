@@ -1,4 +1,5 @@
 #include "exercises/shared/DragTiles.h"
+#include "platform/Shape.h"
 #include "support/Driver.h"
 
 #include <QTest>

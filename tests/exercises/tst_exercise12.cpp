@@ -26,6 +26,8 @@ private slots:
     void duelByMouse();
     void duelByTouch_data();
     void duelByTouch();
+    void cupsClearOfScorePanels_data();
+    void cupsClearOfScorePanels();
     void quitLeavesNothingPending_data();
     void quitLeavesNothingPending();
     void closedPanelGoesHome();
@@ -294,9 +296,9 @@ void TestExercise12::duelByMouse()
     View* first = d.find(QStringLiteral("clip1"));
     View* second = d.find(QStringLiteral("clip2"));
     QVERIFY(first && second);
-    QCOMPARE(first->x(), 0.75 * d.scene.largeurScene);
+    QVERIFY(first->x() > 0.5 * d.scene.largeurScene);
     QCOMPARE(first->rotationDeg(), -90.0);
-    QCOMPARE(second->x(), 0.25 * d.scene.largeurScene);
+    QVERIFY(second->x() < 0.5 * d.scene.largeurScene);
     QCOMPARE(second->rotationDeg(), 90.0);
     QCOMPARE(d.find(QStringLiteral("score1.p10"))->alpha(), 1.0);
     QCOMPARE(d.find(QStringLiteral("btAgain"))->alpha(), 1.0);
@@ -371,6 +373,56 @@ void TestExercise12::duelByTouch()
     // The quit button, moved up, now leads home.
     QVERIFY(tap(d, QStringLiteral("btQuit")));
     verifyOnlyHome(d);
+}
+
+void TestExercise12::cupsClearOfScorePanels_data()
+{
+    QTest::addColumn<QSize>("stage");
+    QTest::addColumn<int>("winner");
+    QTest::addColumn<bool>("atQuarters");
+    QTest::newRow("4:3") << QSize(1024, 768) << 1 << true;
+    QTest::newRow("16:10") << QSize(1280, 800) << 2 << true;
+    QTest::newRow("16:9") << QSize(1920, 1080) << 1 << true;
+    QTest::newRow("1.8:1") << QSize(1944, 1080) << 2 << true;
+    QTest::newRow("2:1") << QSize(2160, 1080) << 1 << false;
+    QTest::newRow("19.5:9") << QSize(2340, 1080) << 2 << false;
+    QTest::newRow("21:9") << QSize(2560, 1080) << 1 << false;
+}
+
+// The cups keep the size and turn the game gives them, at the quarters of the stage where
+// they fit there, and never reach a score panel or the middle buttons.
+void TestExercise12::cupsClearOfScorePanels()
+{
+    QFETCH(QSize, stage);
+    QFETCH(int, winner);
+    QFETCH(bool, atQuarters);
+    Driver d({stage, 5, QStringLiteral("Linux")});
+    enter(d);
+    d.advance(5520);
+    Exercise12* g = game(d);
+    while ((winner == 1 ? g->score_1 : g->score_2) < 10) {
+        QVERIFY(d.click(QStringLiteral("zone%1.f%2").arg(winner).arg(findCard(d, winner, true))));
+        d.advance(600);
+    }
+    d.advance(600);
+    d.shootIfAsked(QStringLiteral("12-cups"));
+    const double W = d.scene.largeurScene;
+    View* first = d.find(QStringLiteral("clip1"));
+    View* second = d.find(QStringLiteral("clip2"));
+    QVERIFY(first && second);
+    QVERIFY(qFuzzyCompare(first->height(), W / 4));
+    QVERIFY(qFuzzyCompare(second->width(), first->width()));
+    const double side = winner == 1 ? 1 : -1;
+    QCOMPARE(first->rotationDeg(), -90.0 * side);
+    QCOMPARE(second->rotationDeg(), 90.0 * side);
+    if (atQuarters) {
+        QCOMPARE(first->x(), W / 2 + side * W / 4);
+        QCOMPARE(second->x(), W / 2 - side * W / 4);
+    }
+    for (const QString& cup : {QStringLiteral("clip1"), QStringLiteral("clip2")})
+        for (const QString& other : {QStringLiteral("score1"), QStringLiteral("score2"), QStringLiteral("btQuit"),
+                                     QStringLiteral("btAgain")})
+            QVERIFY2(!d.bounds(cup).intersects(d.bounds(other)), qPrintable(cup + QStringLiteral(" over ") + other));
 }
 
 void TestExercise12::quitLeavesNothingPending_data()

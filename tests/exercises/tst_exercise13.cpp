@@ -1,6 +1,7 @@
 #include "exercises/menu2/Exercise13.h"
 #include "shell/HomeScreen.h"
 #include "support/Driver.h"
+#include "support/Scenario.h"
 
 #include <QTest>
 
@@ -27,6 +28,8 @@ private slots:
     void positions();
     void claim_data();
     void claim();
+    void shuttlesClearOfShip_data();
+    void shuttlesClearOfShip();
     void clicksIgnoredUntilLoaded_data();
     void clicksIgnoredUntilLoaded();
     void wonAtLevel1ThenRedoThenHome();
@@ -200,6 +203,41 @@ void TestExercise13::claim()
 }
 
 // ---------------------------------------------------------------------------------- played
+
+void TestExercise13::shuttlesClearOfShip_data()
+{
+    QTest::addColumn<QSize>("stage");
+    QTest::addColumn<int>("level");
+    for (const auto& [name, stage] : scenario::stages())
+        for (int level = 1; level <= 3; ++level)
+            QTest::addRow("%s, level %d", qPrintable(name), level) << stage << level;
+}
+
+// Whatever the designs drawn, every shuttle stands clear of the ship, of the dashboard and of
+// the others, at every aspect ratio, and the rows keep their order.
+void TestExercise13::shuttlesClearOfShip()
+{
+    QFETCH(QSize, stage);
+    QFETCH(int, level);
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        Driver d({stage, seed, QStringLiteral("Linux")});
+        startLevel(d, level);
+        waitLoaded(d);
+        d.shootIfAsked(QStringLiteral("13-field-level%1-seed%2").arg(level).arg(seed));
+        const QRectF ship = d.bounds(QStringLiteral("clip2"));
+        const QRectF dash = d.bounds(QStringLiteral("clip1"));
+        QCOMPARE(ship.top(), 0.0);
+        const int n = game(d)->maxNavettes;
+        for (int i = 0; i < n; ++i) {
+            const QRectF r = d.bounds(QStringLiteral("navette%1").arg(i));
+            QVERIFY2(!r.intersects(ship), qPrintable(QStringLiteral("seed %1: navette%2 over the ship").arg(seed).arg(i)));
+            QVERIFY2(r.bottom() < dash.top(), qPrintable(QStringLiteral("seed %1: navette%2 on the dashboard").arg(seed).arg(i)));
+            for (int j = i + 1; j < n; ++j)
+                QVERIFY(!r.intersects(d.bounds(QStringLiteral("navette%1").arg(j))));
+        }
+        QVERIFY(game(d)->navette(0)->y() < game(d)->navette(n - 1)->y() || level == 1);
+    }
+}
 
 void TestExercise13::startLevel(Driver& d, int level)
 {

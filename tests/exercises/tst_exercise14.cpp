@@ -26,6 +26,8 @@ private slots:
     void outcomes();
     void playedFromHomeToEnd();
     void keypadShowsWritesAndParks();
+    void keypadInsideItsCard_data();
+    void keypadInsideItsCard();
     void leavingLeavesOnlyHome_data();
     void leavingLeavesOnlyHome();
 
@@ -292,6 +294,24 @@ void TestExercise14::playedFromHomeToEnd()
     QVERIFY(d.click(QStringLiteral("menu.btClose")));
     d.advance(1500);
     verifyOnlyHomeLeft(d);
+}
+
+void TestExercise14::keypadInsideItsCard_data() { scenario::addStageRows(); }
+
+// The shown keypad stands on the instruction card, and the card on the stage.
+void TestExercise14::keypadInsideItsCard()
+{
+    QFETCH(QSize, stage);
+    Driver d({stage, 4, QStringLiteral("Linux")});
+    QVERIFY(enter(d, 5));
+    QVERIFY(d.click(QStringLiteral("consigne.r01")));
+    d.advance(350);
+    QVERIFY(d.visible(QStringLiteral("consigne.clavier14")));
+    const QRectF card = d.bounds(QStringLiteral("consigne.fond"));
+    const QRectF keypad = d.bounds(QStringLiteral("consigne.clavier14"));
+    QVERIFY2(card.contains(keypad), qPrintable(QStringLiteral("keypad bottom %1, card bottom %2")
+                                                   .arg(keypad.bottom()).arg(card.bottom())));
+    QVERIFY(QRectF(QPointF(0, 0), QSizeF(stage)).contains(card));
 }
 
 void TestExercise14::keypadShowsWritesAndParks()

@@ -24,6 +24,8 @@ private slots:
     void playedFromHomeToEnd();
     void leaving_data();
     void leaving();
+    void correctionTextsClear_data();
+    void correctionTextsClear();
 
 private:
     static Exercise31* enter(Driver& d, int questions, int level);
@@ -397,6 +399,49 @@ void TestExercise31::leaving()
     }
     d.advance(1500);
     scenario::verifyOnlyHomeLeft(d);
+}
+
+// A placing question's correction, P left where it starts: at every stage size, the texts of
+// the line (graduation labels, the points' names and abscissas) overlap none of the others and
+// stand on the line's backdrop.
+void TestExercise31::correctionTextsClear_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<uint>("seed");
+    for (const auto& [name, size] : scenario::stages())
+        for (int level = 1; level <= 3; ++level)
+            for (uint seed : {7u, 11u, 12u, 23u})
+                QTest::addRow("%s, level %d, seed %u", qPrintable(name), level, seed) << size << level << seed;
+}
+
+void TestExercise31::correctionTextsClear()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, level);
+    QFETCH(uint, seed);
+    Driver d({size, seed, QStringLiteral("Linux")});
+    Exercise31* ex = enter(d, 20, level);
+    QVERIFY(ex);
+    QVERIFY(d.click(QStringLiteral("activite.correc.btVerifier")));
+    d.advance(400);
+    const Axe* axe = ex->monAxe();
+    auto onStage = [](const View* v) { return v->mapRectToScene(v->localBounds()); };
+    QList<QRectF> texts;
+    for (const View* g : axe->child(u"graduations")->childViews())
+        if (g->isVisible())
+            texts << onStage(g);
+    for (const AxePoint* p : axe->arrayPoints)
+        for (const View* label : {p->label1, p->label2})
+            if (label->isVisible())
+                texts << onStage(label);
+    QVERIFY(texts.size() >= 4);
+    const QRectF backdrop = onStage(axe->child(u"fond"));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        QVERIFY2(backdrop.contains(texts[i]), qPrintable(QStringLiteral("text %1 off the backdrop").arg(i)));
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            QVERIFY2(!texts[i].intersects(texts[j]), qPrintable(QStringLiteral("texts %1 and %2 overlap").arg(i).arg(j)));
+    }
 }
 
 QTEST_MAIN(TestExercise31)

@@ -506,6 +506,13 @@ void TestExercise51::panelOnScreen()
     QCOMPARE(d.text(QStringLiteral("infos.param.str1")), QStringLiteral("2 ; 3 ; 4 ; 5 ; 6 ; 7 ; 8 ; 9 ; 10 ; 11 ; 12 "));
     QCOMPARE(d.text(QStringLiteral("infos.param.str2")), QStringLiteral("Nombres inférieurs à 200"));
     QCOMPARE(d.text(QStringLiteral("infos.param.str3")), QStringLiteral("Non"));
+    // The panel is wide enough for every caption and value at its own size.
+    for (const char* kind : {"lib", "str"})
+        for (int i = 1; i <= 4; ++i) {
+            const auto* t = qobject_cast<TextField*>(d.find(QStringLiteral("infos.param.%1%2").arg(kind).arg(i)));
+            QVERIFY(t);
+            QCOMPARE(t->drawnFont().pixelSize(), int(t->fontSize()));
+        }
     QCOMPARE(d.topViewNames().last(), QStringLiteral("Infos51"));  // the bar on top
 }
 

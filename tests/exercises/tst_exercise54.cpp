@@ -245,7 +245,7 @@ void TestExercise54::playedFromHomeToEnd()
     QCOMPARE(scenario::resultCode(d, QStringLiteral("Martin"), QStringLiteral("Zoé")),
              QStringLiteral("22;MARTIN;Zoé;Ex.54;5;0;80%"));
 
-    // Redo: the title's second spelling; then home.
+    // Redo: the same title; then home.
     QVERIFY(d.click(QStringLiteral("finExo.btRefaire")));
     d.advance(800);
     QCOMPARE(d.scene.titreExo->text(), QStringLiteral("Quatrième proportionnelle"));
@@ -270,7 +270,7 @@ void TestExercise54::leaving()
     Driver d({QSize(1024, 768), 5, QStringLiteral("Linux")});
     Exercise54* ex = enter(d, 5);
     QVERIFY(ex);
-    QCOMPARE(d.scene.titreExo->text(), QStringLiteral("Quatrième proportionelle"));
+    QCOMPARE(d.scene.titreExo->text(), QStringLiteral("Quatrième proportionnelle"));
     if (moment == 0) {
         scenario::stopMidDrag(d, QStringLiteral("activite.b2"), *ex, *ex->tiles());
     } else if (moment == 1) {

@@ -1,5 +1,6 @@
 #include "exercises/menu5/Exercise55.h"
 #include "com/Fraction/Fraction.h"
+#include "platform/Shape.h"
 #include "support/Driver.h"
 #include "views/Palette.h"
 

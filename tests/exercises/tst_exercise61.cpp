@@ -1,4 +1,5 @@
 #include "exercises/menu6/Exercise61.h"
+#include "platform/Shape.h"
 #include "shell/HomeScreen.h"
 #include "support/Scenario.h"
 #include "views/Palette.h"

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 // The domino chain played from the home screen: its panel, a chain won at the first try, one
 // lost four times, and every way out.
 class TestExercise67 : public QObject {
@@ -16,6 +18,8 @@ private slots:
     void lostFourTimes();
     void quitDuringPlay_data();
     void quitDuringPlay();
+    void droppedOnTheControlsGoesHome_data();
+    void droppedOnTheControlsGoesHome();
 
 private:
     static Exercise67* enter(Driver& d, int countButton);
@@ -23,6 +27,7 @@ private:
     static void place(Driver& d, Exercise67* ex, View* domino, int slot);
     static void placeChain(Driver& d, Exercise67* ex, int first, bool reverse);
     static int touchedSlots(Exercise67* ex, View* domino);
+    static QPointF freeSpot(Driver& d, Exercise67* ex, View* domino);
 };
 
 Exercise67* TestExercise67::enter(Driver& d, int countButton)
@@ -47,6 +52,23 @@ int TestExercise67::touchedSlots(Exercise67* ex, View* domino)
     for (int s = 1; ex->slot(s); ++s)
         n += cible.intersects(ex->slot(s)->sceneBoundingRect()) ? 1 : 0;
     return n;
+}
+
+// A point of the stage where the domino at rest would touch no slot and no control.
+QPointF TestExercise67::freeSpot(Driver& d, Exercise67* ex, View* domino)
+{
+    const QSizeF stage = d.scene.stage.size();
+    const QSizeF size = domino->sceneBoundingRect().size();
+    QList<QRectF> taken{d.bounds(QStringLiteral("bandeau")), d.bounds(QStringLiteral("btQuit"))};
+    for (int s = 1; ex->slot(s); ++s)
+        taken << ex->slot(s)->sceneBoundingRect();
+    for (double y = size.height(); y < stage.height() - size.height() / 2; y += size.height() / 4)
+        for (double x = size.width(); x < stage.width() - size.width() / 2; x += size.width() / 4) {
+            const QRectF r(QPointF(x, y) - QPointF(size.width() / 2, size.height() / 2), size);
+            if (std::none_of(taken.begin(), taken.end(), [&r](const QRectF& t) { return t.intersects(r); }))
+                return {x, y};
+        }
+    return {};
 }
 
 // Pressed at its centre, carried to `to` and let go there.
@@ -141,13 +163,19 @@ void TestExercise67::wonAtFirstTry()
         QCOMPARE(dom->child(u"barre")->isVisible(), before.deno3 != 1);
     }
 
-    // A domino let go off every slot stays where it lies.
+    // Let go over the band, a domino goes back home; let go off every slot and clear of the
+    // band, it stays where it lies.
     View* first = ex->dominoArray().first();
-    const QPointF free(stage.width() * 0.5, d.scene.bandeau->height() * 1.05);
+    const QPointF home = first->scenePos();
+    carry(d, first, QPointF(stage.width() * 0.5, d.scene.bandeau->height() * 1.05));
+    d.advance(600);
+    QVERIFY(QLineF(first->scenePos(), home).length() < 0.5);
+    const QPointF free = freeSpot(d, ex, first);
+    QVERIFY(!free.isNull());
     carry(d, first, free);
     d.advance(500);
-    QCOMPARE(first->scenePos().x(), free.x());
-    QVERIFY(first->scenePos().y() >= first->height() / 2 - 0.01);
+    QVERIFY(QLineF(first->scenePos(), free).length() < 1);
+    QCOMPARE(touchedSlots(ex, first), 0);
     QCOMPARE(first->scaleX(), 0.8 * ex->coeff());
 
     placeChain(d, ex, 3, false);
@@ -281,6 +309,39 @@ void TestExercise67::quitDuringPlay()
     d.advance(1500);
     scenario::verifyOnlyHomeLeft(d);
     QVERIFY(!d.scene.shapeMenu && !d.scene.bandeau);
+}
+
+void TestExercise67::droppedOnTheControlsGoesHome_data() { scenario::addStageRows(); }
+
+// A domino let go on the quit button or on "Tout replacer" goes back to its home place, and
+// both buttons still answer.
+void TestExercise67::droppedOnTheControlsGoesHome()
+{
+    QFETCH(QSize, stage);
+    Driver d({stage, 6, QStringLiteral("Linux")});
+    Exercise67* ex = enter(d, 2);
+    QVERIFY(ex);
+    View* first = ex->dominoArray().at(0);
+    View* second = ex->dominoArray().at(1);
+    const QPointF home1 = first->scenePos(), home2 = second->scenePos();
+    carry(d, first, d.bounds(QStringLiteral("btQuit")).center());
+    carry(d, second, d.bounds(QStringLiteral("bandeau.btReplace")).center());
+    d.advance(700);
+    d.shootIfAsked(QStringLiteral("67-dropped-on-controls"));
+    QVERIFY(QLineF(first->scenePos(), home1).length() < 0.5);
+    QVERIFY(QLineF(second->scenePos(), home2).length() < 0.5);
+    for (View* dom : {first, second})
+        for (const QString& control : {QStringLiteral("bandeau"), QStringLiteral("btQuit")})
+            QVERIFY(!dom->sceneBoundingRect().intersects(d.bounds(control)));
+
+    place(d, ex, first, 1);
+    QCOMPARE(touchedSlots(ex, first), 1);
+    QVERIFY(d.click(QStringLiteral("bandeau.btReplace")));
+    d.advance(1200);
+    QCOMPARE(touchedSlots(ex, first), 0);
+    QVERIFY(d.click(QStringLiteral("btQuit")));
+    d.advance(400);
+    QVERIFY(d.scene.confirmQuit);
 }
 
 QTEST_MAIN(TestExercise67)

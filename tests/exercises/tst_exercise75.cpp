@@ -4,8 +4,11 @@
 #include "support/Scenario.h"
 #include "support/ToggleRun.h"
 #include "views/Palette.h"
+#include "views/ViewFactory.h"
 
 #include <QTest>
+
+#include <memory>
 
 using toolkit::DecimalFraction;
 
@@ -26,6 +29,7 @@ private slots:
     void drawOverManySeeds();
     void bothKindsFromHome();
     void onlyKind2ThenQuit();
+    void kindTogglesReadAtFullSize();
 };
 
 namespace {
@@ -293,6 +297,26 @@ void TestExercise75::onlyKind2ThenQuit()
     d.advance(1500);
     scenario::verifyOnlyHomeLeft(d);
     QVERIFY(!d.scene.claviers->isArmed(ok2));
+}
+
+// The kind toggles take the width of their words: drawn at the size the number toggles of the
+// sister panels have, inside their chips and the panel's card.
+void TestExercise75::kindTogglesReadAtFullSize()
+{
+    Driver d({QSize(1024, 768), 3, QStringLiteral("Linux")});
+    QVERIFY(enter(d));
+    const QRectF card = d.bounds(QStringLiteral("menu.fond"));
+    const std::unique_ptr<View> sister(makeView(QStringLiteral("Menu72")));
+    const auto* number = sister->childAs<TextField>(u"b1.val");
+    QVERIFY(number);
+    for (const QString& name : {QStringLiteral("menu.bt01"), QStringLiteral("menu.bt02")}) {
+        const auto* val = qobject_cast<TextField*>(d.find(name + QStringLiteral(".val")));
+        QVERIFY(val && val->text().size() > 10);
+        QCOMPARE(val->drawnFont().pixelSize(), number->drawnFont().pixelSize());
+        QVERIFY(val->textWidth() < val->box().width());
+        QVERIFY(card.contains(d.bounds(name)));
+    }
+    QVERIFY(!d.bounds(QStringLiteral("menu.bt01")).intersects(d.bounds(QStringLiteral("menu.bt02"))));
 }
 
 QTEST_MAIN(TestExercise75)

@@ -183,11 +183,15 @@ void TestSlidingGamePlay::game24()
     QVERIFY(!d.find(QStringLiteral("game.container")));
     QCOMPARE(d.text(QStringLiteral("game.bilan.sortie")), expected);
     QCOMPARE(d.text(QStringLiteral("game.bilan.score")), QString::number(scored));
+    // On the red backdrop the quit button's red disc takes a white ring.
+    QCOMPARE(d.scene.shapeMenu->tintColor(), Palette::red);
+    QVERIFY(d.visible(QStringLiteral("btQuit.anneau")));
 
     // Replay: same level, score and pace from the start.
     QVERIFY(d.click(QStringLiteral("game.bilan.bt02")));
     d.advance(400);
     QCOMPARE(g->phase(), SlidingGame::Phase::Playing);
+    QVERIFY(!d.visible(QStringLiteral("btQuit.anneau")));
     QCOMPARE(d.scene.level, 2.0);
     QCOMPARE(d.text(QStringLiteral("game.scoreT")), QStringLiteral("0"));
     QCOMPARE(g->compteurNum(), 1);

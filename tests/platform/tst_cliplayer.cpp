@@ -1,4 +1,5 @@
 #include "platform/ClipLayer.h"
+#include "platform/Shape.h"
 #include "platform/Stage.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+#include "platform/Shape.h"
 #include "support/Driver.h"
 #include "platform/TextField.h"
 

@@ -1,4 +1,5 @@
 #include "support/Driver.h"
+#include "platform/Shape.h"
 #include "platform/TextField.h"
 
 #include <QTest>

@@ -1,7 +1,10 @@
+#include "platform/Picture.h"
+#include "platform/Shape.h"
 #include "support/Driver.h"
 #include "views/ViewFactory.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
 // A turned view draws itself and its descendants from one picture: what shows must follow every
@@ -24,6 +27,9 @@ private slots:
     void flattenedTokenDrawsOnceWhenTurned();
     // A plain opaque rectangle is filled at each frame instead of blitted from a device picture.
     void plainRectangleIsFilledAsBefore();
+    // A view of one picture squeezed to no width on the device (a card half-way through its
+    // turn) draws nothing, frame after frame, and asks for no picture of no pixels.
+    void squeezedLonePictureDrawsNothing();
 };
 
 namespace {
@@ -283,6 +289,21 @@ void TestTurnedView::plainRectangleIsFilledAsBefore()
     auto* seeThrough = d.scene.stage.add(new Shape(QStringLiteral("seeThrough")));
     seeThrough->addRect(QRectF(600, 100, 100, 100), QColor(200, 40, 40, 128));
     QCOMPARE(seeThrough->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+}
+
+void TestTurnedView::squeezedLonePictureDrawsNothing()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QPainter")));
+    Driver d;
+    const QColor backdrop = d.scene.stage.backgroundBrush().color();
+    auto* tile = d.scene.stage.add(new View(QStringLiteral("tile")));
+    tile->add(new Picture(halves(red), QStringLiteral("rendu")))->setPos(-60, -30);
+    tile->setPos(300, 300);
+    tile->setScaleXY(0, 1);
+    for (int frame = 0; frame < 3; ++frame)
+        QVERIFY(near(shown(d, tile, {0, 0}), backdrop));
+    tile->setScaleXY(1, 1);
+    QVERIFY(near(shown(d, tile, {-30, 0}), red));
 }
 
 QTEST_MAIN(TestTurnedView)

@@ -1,3 +1,4 @@
+#include "platform/Picture.h"
 #include "shell/ResultCodeWindow.h"
 #include "support/Driver.h"
 #include "views/Kit.h"

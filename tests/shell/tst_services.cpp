@@ -1,3 +1,4 @@
+#include "platform/Shape.h"
 #include "support/Driver.h"
 
 #include "shell/CounterServices.h"
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 
 // The counters of the info bar, the end panel's score and stars, and the quit confirmation.
 class TestServices : public QObject {
@@ -31,6 +33,8 @@ private slots:
     void quitConfirmationContinue_data();
     void quitConfirmationContinue();
     void settingsPanelFoldsAndFills();
+    void settingsPanelHoldsItsLines_data();
+    void settingsPanelHoldsItsLines();
 };
 
 namespace {
@@ -456,6 +460,39 @@ void TestServices::settingsPanelFoldsAndFills()
     panel.disarm();
     d.click(QStringLiteral("infos.param.bt"));
     QCOMPARE(d.state(QStringLiteral("infos.param")), 2);
+}
+
+void TestServices::settingsPanelHoldsItsLines_data()
+{
+    QTest::addColumn<QString>("bar");
+    for (const char* name : {"Infos22", "Infos51", "Infos61", "Infos63", "Infos75"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Opened, the panel's card holds every line it shows, its right edge under the button.
+void TestServices::settingsPanelHoldsItsLines()
+{
+    QFETCH(QString, bar);
+    Driver d;
+    const std::unique_ptr<View> infos(makeView(bar));
+    View* param = infos->child(u"param");
+    QVERIFY(param);
+    param->gotoState(2);
+    View* card = param->child(u"panneau");
+    View* bt = param->child(u"bt");
+    QVERIFY(card && bt);
+    const QRectF inside = card->mapRectToParent(card->localBounds());
+    QCOMPARE(inside.right(), bt->x() + bt->naturalWidth());
+    int lines = 0;
+    for (View* c : param->childViews()) {
+        if (c == card || c == bt || !c->isVisibleTo(param))
+            continue;
+        const QRectF r = c->mapRectToParent(c->localBounds());
+        QVERIFY2(inside.contains(r), qPrintable(QStringLiteral("%1 reaches %2, the card %3")
+                                                    .arg(c->name()).arg(r.right()).arg(inside.right())));
+        ++lines;
+    }
+    QVERIFY(lines >= 2);
 }
 
 QTEST_MAIN(TestServices)

@@ -1,3 +1,4 @@
+#include "platform/Shape.h"
 #include "platform/StageWindow.h"
 #include "shell/HomeScreen.h"
 #include "shell/ScenePrincipale.h"

@@ -119,4 +119,21 @@ void stopMidDrag(Driver& d, const QString& tile, QuestionFlow& ex, const DragTil
     d.pointerRelease(QPointF(600, 300));
 }
 
+const QList<QPair<QString, QSize>>& stages()
+{
+    static const QList<QPair<QString, QSize>> list{{QStringLiteral("4:3"), QSize(1024, 768)},
+                                                   {QStringLiteral("16:10"), QSize(1280, 800)},
+                                                   {QStringLiteral("16:9"), QSize(1920, 1080)},
+                                                   {QStringLiteral("19.5:9"), QSize(2340, 1080)},
+                                                   {QStringLiteral("21:9"), QSize(2560, 1080)}};
+    return list;
+}
+
+void addStageRows()
+{
+    QTest::addColumn<QSize>("stage");
+    for (const auto& [name, size] : stages())
+        QTest::newRow(qPrintable(name)) << size;
+}
+
 }  // namespace scenario

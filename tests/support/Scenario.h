@@ -4,6 +4,11 @@
 #include "shell/QuestionFlow.h"
 #include "support/Driver.h"
 
+#include <QList>
+#include <QPair>
+#include <QSize>
+#include <QString>
+
 // Steps every exercise scenario takes, through the driver.
 namespace scenario {
 
@@ -34,5 +39,10 @@ void quitMidSlide(Driver& d, const QString& tile, const QString& zone);
 // Holds a tile of a drag-to-zone exercise half-way across the stage and stops the exercise
 // there; the pointer is released only afterwards.
 void stopMidDrag(Driver& d, const QString& tile, QuestionFlow& ex, const DragTiles& tiles);
+
+// The stage sizes a layout must hold at, 4:3 to 21:9, each with its name.
+const QList<QPair<QString, QSize>>& stages();
+// A `stage` column for a data table, with one row a size of stages().
+void addStageRows();
 
 }  // namespace scenario

@@ -1,4 +1,4 @@
-#include "platform/ShadowPicture.h"
+#include "platform/paint/ShadowBlur.h"
 
 #include <QPainter>
 #include <QThreadPool>
@@ -133,7 +133,7 @@ void blur(uchar* alpha, int w, int h, int r, const Divider& div)
 
 }  // namespace
 
-namespace ShadowPicture {
+namespace paint {
 
 void blurAlpha(uchar* alpha, int w, int h, int radius)
 {
@@ -239,7 +239,7 @@ void blurInto(QImage& img, std::vector<uchar>& alpha, int radius, const std::arr
 
 }  // namespace
 
-QImage make(QImage silhouette, int radius, const QColor& colour)
+QImage blurredShadow(QImage silhouette, int radius, const QColor& colour)
 {
     QImage img = std::move(silhouette).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     std::vector<uchar> alpha = alphaOf(img);
@@ -253,4 +253,4 @@ QImage make(QImage silhouette, int radius, const QColor& colour)
     return img;
 }
 
-}  // namespace ShadowPicture
+}  // namespace paint

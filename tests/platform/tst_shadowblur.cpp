@@ -1,4 +1,4 @@
-#include "platform/ShadowPicture.h"
+#include "platform/paint/ShadowBlur.h"
 #include "platform/TextField.h"
 #include "support/Driver.h"
 
@@ -12,7 +12,7 @@
 // A shadow's blur must be the three box blurs it stands for, to the last byte, whatever the size
 // of the picture against the radius; its colour goes in through that alpha only; and it falls
 // from every part of a view's drawing, its descendants' included.
-class TestShadowPicture : public QObject {
+class TestShadowBlur : public QObject {
     Q_OBJECT
 
 private slots:
@@ -73,7 +73,7 @@ int shadowsDiffer(const QImage& shown, const QRectF& drawn)
 
 }  // namespace
 
-void TestShadowPicture::blurIsThreeBoxBlurs_data()
+void TestShadowBlur::blurIsThreeBoxBlurs_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("radius");
@@ -88,7 +88,7 @@ void TestShadowPicture::blurIsThreeBoxBlurs_data()
     QTest::newRow("a window past the exact multiply") << QSize(150, 140) << 60 << false;
 }
 
-void TestShadowPicture::blurIsThreeBoxBlurs()
+void TestShadowBlur::blurIsThreeBoxBlurs()
 {
     QFETCH(QSize, size);
     QFETCH(int, radius);
@@ -103,11 +103,11 @@ void TestShadowPicture::blurIsThreeBoxBlurs()
         }
     std::vector<uchar> expected = a;
     plainBlur(expected, w, h, radius);
-    ShadowPicture::blurAlpha(a.data(), w, h, radius);
+    paint::blurAlpha(a.data(), w, h, radius);
     QCOMPARE(a, expected);
 }
 
-void TestShadowPicture::colourGoesThroughTheBlur_data()
+void TestShadowBlur::colourGoesThroughTheBlur_data()
 {
     QTest::addColumn<QColor>("colour");
     QTest::newRow("opaque grey") << QColor(190, 193, 197);
@@ -115,7 +115,7 @@ void TestShadowPicture::colourGoesThroughTheBlur_data()
     QTest::newRow("faint dark") << QColor(0x2E, 0x1F, 0x4C, 30);
 }
 
-void TestShadowPicture::colourGoesThroughTheBlur()
+void TestShadowBlur::colourGoesThroughTheBlur()
 {
     QFETCH(QColor, colour);
     // A silhouette drawn in two colours, one half-clear: only its coverage makes the shadow,
@@ -141,12 +141,12 @@ void TestShadowPicture::colourGoesThroughTheBlur()
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(expected.rect(), colour);
     }
-    QCOMPARE(ShadowPicture::make(silhouette, 2, colour), expected);
+    QCOMPARE(paint::blurredShadow(silhouette, 2, colour), expected);
     // Made again, it is the same picture.
-    QCOMPARE(ShadowPicture::make(silhouette, 2, colour), expected);
+    QCOMPARE(paint::blurredShadow(silhouette, 2, colour), expected);
 }
 
-void TestShadowPicture::descendantsCastTheirShadow_data()
+void TestShadowBlur::descendantsCastTheirShadow_data()
 {
     QTest::addColumn<QPointF>("tag");  // where a tag lies on the card, partly over its edge or not
     QTest::newRow("over the right edge") << QPointF(170, 40);
@@ -154,7 +154,7 @@ void TestShadowPicture::descendantsCastTheirShadow_data()
     QTest::newRow("inside the card") << QPointF(60, 40);
 }
 
-void TestShadowPicture::descendantsCastTheirShadow()
+void TestShadowBlur::descendantsCastTheirShadow()
 {
     QFETCH(QPointF, tag);
     // The same drawing twice: a card, a tag on it and a text, as three views, then with the card
@@ -187,7 +187,7 @@ void TestShadowPicture::descendantsCastTheirShadow()
     QVERIFY2(shadowsDiffer(shown, cardRect.united(tagRect)) <= 3, "the shadows differ");
 }
 
-void TestShadowPicture::aLoneDrawingCastsItsOwnShadow()
+void TestShadowBlur::aLoneDrawingCastsItsOwnShadow()
 {
     // A card alone, then the same card held by a plain view that carries the shadow.
     Driver d({QSize(700, 400), 1, QStringLiteral("Linux")});
@@ -207,5 +207,5 @@ void TestShadowPicture::aLoneDrawingCastsItsOwnShadow()
     QVERIFY2(shadowsDiffer(shown, cardRect) <= 3, "the shadows differ");
 }
 
-QTEST_MAIN(TestShadowPicture)
-#include "tst_shadowpicture.moc"
+QTEST_MAIN(TestShadowBlur)
+#include "tst_shadowblur.moc"

@@ -8,11 +8,11 @@
 // near a gaussian), then `colour` is laid through what is left. Silhouettes of the same coverage
 // (the same button, the same card at one size, a panel shown again) share one picture, kept while
 // the pictures kept stay within a budget. The main thread's.
-namespace ShadowPicture {
+namespace paint {
 
-QImage make(QImage silhouette, int radius, const QColor& colour);
+QImage blurredShadow(QImage silhouette, int radius, const QColor& colour);
 
 // The blur alone, in place on `alpha` (w x h bytes, rows packed).
 void blurAlpha(uchar* alpha, int w, int h, int radius);
 
-}  // namespace ShadowPicture
+}  // namespace paint

@@ -1,0 +1,122 @@
+#include "platform/paint/DeviceCopy.h"
+
+#include "platform/paint/Resample.h"
+
+#include <QPainter>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <latch>
+#include <utility>
+
+namespace paint {
+
+bool samePlacement(const QTransform& a, const QTransform& b)
+{
+    auto near = [](double x, double y) { return std::abs(x - y) < 1e-6; };
+    return near(a.m11(), b.m11()) && near(a.m12(), b.m12()) && near(a.m21(), b.m21()) && near(a.m22(), b.m22()) &&
+           near(a.dx(), b.dx()) && near(a.dy(), b.dy()) && a.isAffine() && b.isAffine();
+}
+
+DeviceCopy::~DeviceCopy()
+{
+    if (pending_)
+        HelperCopies::finish();  // no helper draws into a copy that is gone
+}
+
+QImage& DeviceCopy::remake(QSize size, const QTransform& at, qint64 source, bool smoothEdges)
+{
+    if (image_.size() != size)
+        image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    image_.fill(Qt::transparent);
+    at_ = at;
+    source_ = source;
+    smoothEdges_ = smoothEdges;
+    return image_;
+}
+
+void DeviceCopy::copyOf(const QImage& img, bool smooth, const QTransform& at, QSize size, bool smoothEdges)
+{
+    QImage& into = remake(size, at, img.cacheKey(), smoothEdges);
+    const QRectF source(QPointF(0, 0), img.size());
+    QPainter ip(&into);
+    ip.setTransform(at);
+    if (smoothEdges) {
+        ip.setRenderHint(QPainter::Antialiasing);
+        ip.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        ip.drawImage(source, img);
+    } else {
+        // In bands, as straight onto the device: no helper thread of Qt's is woken.
+        FadedCopy unfaded;
+        drawTransformed(&ip, source, img, smooth, unfaded);
+    }
+}
+
+void DeviceCopy::blit(QPainter* p, QPoint topLeft, double alpha) const
+{
+    p->save();
+    p->resetTransform();
+    p->setOpacity(p->opacity() * alpha);
+    p->drawImage(topLeft, image_);
+    p->restore();
+}
+
+namespace {
+
+// A job is seen whole by whoever takes it.
+struct Work {
+    std::vector<HelperCopies::Job> jobs;
+    std::atomic<size_t> next;
+    std::latch done;
+
+    Work(std::vector<HelperCopies::Job> list, int helpers) : jobs(std::move(list)), done(helpers)
+    {
+        next.store(0, std::memory_order_release);
+    }
+    void work()
+    {
+        for (size_t i = next.fetch_add(1, std::memory_order_acq_rel); i < jobs.size();
+             i = next.fetch_add(1, std::memory_order_acq_rel))
+            jobs[i].copy->copyOf(jobs[i].source, jobs[i].smooth, jobs[i].at, jobs[i].size, false);
+    }
+};
+
+Work* current = nullptr;  // the copies being made for the frame being drawn
+
+}  // namespace
+
+void HelperCopies::start(std::vector<Job> jobs)
+{
+    finish();
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int wanted = std::min(int(jobs.size()), pool->maxThreadCount());
+    auto* w = new Work(std::move(jobs), wanted);
+    int helpers = 0;
+    while (helpers < wanted && pool->tryStart([w] {
+        w->work();
+        w->done.count_down();
+    }))
+        ++helpers;
+    w->done.count_down(wanted - helpers);
+    for (const Job& j : w->jobs)
+        j.copy->pending_ = true;
+    current = w;
+    if (helpers == 0)
+        finish();  // no one to share with: made now, one after the other
+}
+
+void HelperCopies::finish()
+{
+    Work* w = std::exchange(current, nullptr);
+    if (!w)
+        return;
+    w->work();
+    w->done.wait();
+    for (const Job& j : w->jobs)
+        j.copy->pending_ = false;
+    delete w;
+}
+
+}  // namespace paint
