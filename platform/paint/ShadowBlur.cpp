@@ -183,7 +183,7 @@ const std::array<QRgb, 256>& colouring(const QColor& colour)
     return table;
 }
 
-constexpr qsizetype budget = 48 * 1024 * 1024;
+constexpr qsizetype budget = 32 * 1024 * 1024;  // a few panels, their buttons and the home screen
 std::list<Made> made;
 qsizetype madeBytes = 0;
 
