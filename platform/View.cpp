@@ -670,8 +670,8 @@ void View::paintShadow(QPainter* p)
     // from that layer's picture, made first, rather than from a second drawing of it.
     paint::ShadowPicture::Own own;
     double alpha = 1;
-    if (drawsSubtree_ && !still_ && rotY_ == 0 && childItems().isEmpty() && !uprightTurn(p->worldTransform()) &&
-        !lonePicture(alpha)) {
+    if (shadowPicture_->stale(p->worldTransform()) && drawsSubtree_ && !still_ && rotY_ == 0 && childItems().isEmpty() &&
+        !uprightTurn(p->worldTransform()) && !lonePicture(alpha)) {
         const double s = turnedScale(p->worldTransform());
         const QRectF bounds = subtreeBounds();
         if (s > 0 && !bounds.isEmpty()) {

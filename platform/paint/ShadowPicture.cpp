@@ -10,15 +10,26 @@
 
 namespace paint {
 
+namespace {
+
+double deviceScale(const QTransform& w) { return std::max(1e-3, std::hypot(w.m11(), w.m12())); }
+
+}  // namespace
+
+bool ShadowPicture::stale(const QTransform& device) const
+{
+    return stale_ || std::abs(deviceScale(device) - scale_) > 1e-3 || picture_.isNull();
+}
+
 void ShadowPicture::paint(QPainter* p, View& view, const Shadow& shadow, const Own& own)
 {
     const QTransform w = p->worldTransform();
-    const double s = std::max(1e-3, std::hypot(w.m11(), w.m12()));
+    const double s = deviceScale(w);
     const QRectF rect = view.localBounds();
     if (rect.isEmpty())
         return;
     const int margin = int(std::ceil(shadow.blur * 2)) + 1;
-    if (stale_ || std::abs(s - scale_) > 1e-3 || picture_.isNull()) {
+    if (stale(w)) {
         const QSize size(int(std::ceil(rect.width() * s)) + 2 * margin, int(std::ceil(rect.height() * s)) + 2 * margin);
         if (size.width() > 8192 || size.height() > 8192)
             return;

@@ -23,6 +23,8 @@ public:
     // drawing at the same scale, a whole number of pixels aside.
     void paint(QPainter* p, View& view, const Shadow& s, const Own& own);
     void setStale() { stale_ = true; }
+    // Whether the picture must be made again for a paint through `device`.
+    bool stale(const QTransform& device) const;
 
 private:
     QImage picture_;
