@@ -196,17 +196,44 @@ bool TextField::fitsBox(const QFont& f) const
     return w <= box_.width() + 0.5 && h <= box_.height() + 0.5;
 }
 
+double TextField::fitRatio() const
+{
+    QFontMetricsF fm(font_);
+    const QString t = text();
+    double w = 0;
+    for (const QString& line : t.split(QLatin1Char('\n')))
+        w = std::max(w, fm.horizontalAdvance(line));
+    const double h = fm.height() * std::max<qsizetype>(1, t.count(QLatin1Char('\n')) + 1);
+    if (w <= 0 || h <= 0)
+        return 1;
+    // A wrapped text shares its box's area out among its lines.
+    return wrap_ ? std::sqrt(box_.width() * box_.height() / (w * h)) : std::min(box_.width() / w, box_.height() / h);
+}
+
 QFont TextField::drawnFont() const
 {
     if (!drawnDirty_)
         return drawnFont_;
     QFont f = font_;
-    if (!autoSize_ && !box_.isEmpty() && !fitsBox(f)) {
-        for (int px = f.pixelSize() - 1; px > 4; --px) {
+    if (!autoSize_ && !box_.isEmpty() && f.pixelSize() > 5 && !fitsBox(f)) {
+        // The largest size below that fits, 5 at least. Each size measured costs a font loaded the
+        // first time it is asked: the search starts where the text's extent in proportion puts
+        // it (unhinted, a text grows with its size) and moves one size at a time from there.
+        const int top = f.pixelSize() - 1;
+        auto fits = [this, &f](int px) {
             f.setPixelSize(px);
-            if (fitsBox(f))
-                break;
+            return fitsBox(f);
+        };
+        int px = std::clamp(int(top * fitRatio()), 5, std::max(5, top));
+        if (fits(px)) {
+            while (px < top && fits(px + 1))
+                ++px;
+        } else {
+            while (px > 5 && !fits(px - 1))
+                --px;
+            px = std::max(5, px - 1);
         }
+        f.setPixelSize(px);
     }
     drawnFont_ = f;
     drawnDirty_ = false;

@@ -69,6 +69,8 @@ protected:
 private:
     QRectF textRect() const;
     bool fitsBox(const QFont& f) const;
+    // The box's share of the text's extent at its own size, the smaller of width and height.
+    double fitRatio() const;
     void syncEditor();
 
     QString text_;

@@ -578,9 +578,8 @@ void View::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
         return;
     }
     lone_.reset();
-    bool invertible = false;
-    const QTransform own = transform().inverted(&invertible);
-    if (!invertible || bounds.isEmpty())
+    const double s = turnedScale(p->worldTransform());
+    if (s == 0 || bounds.isEmpty())
         return;
     // Upright on the device under a quarter-turned ancestor, with no shadow or flip of its own:
     // a device copy, blitted while it moves.
@@ -595,8 +594,6 @@ void View::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     upright_.reset();
     if (!turned_)
         turned_ = std::make_unique<paint::TurnedLayer>();
-    const QTransform unturned = QTransform::fromScale(sx_, sy_) * own * p->worldTransform();
-    const double s = std::max({1e-3, std::hypot(unturned.m11(), unturned.m12()), std::hypot(unturned.m21(), unturned.m22())});
     turned_->paint(p, *this, bounds, s);
 }
 
@@ -667,7 +664,74 @@ bool View::coversOpaquely(const QTransform& view, const QRect& device) const
     return QRect(from, to).contains(device);
 }
 
-void View::paintShadow(QPainter* p) { shadowPicture_->paint(p, *this, shadow_); }
+void View::paintShadow(QPainter* p)
+{
+    // A view that draws nothing but its own drawing, through its turned layer: its shadow falls
+    // from that layer's picture, made first, rather than from a second drawing of it.
+    paint::ShadowPicture::Own own;
+    double alpha = 1;
+    if (shadowPicture_->stale(p->worldTransform()) && drawsSubtree_ && !still_ && rotY_ == 0 && childItems().isEmpty() &&
+        !uprightTurn(p->worldTransform()) && !lonePicture(alpha)) {
+        const double s = turnedScale(p->worldTransform());
+        const QRectF bounds = subtreeBounds();
+        if (s > 0 && !bounds.isEmpty()) {
+            if (!turned_)
+                turned_ = std::make_unique<paint::TurnedLayer>();
+            own = {turned_->picture(p, *this, bounds, s), s, bounds};
+        }
+    }
+    shadowPicture_->paint(p, *this, shadow_, own);
+}
+
+double View::turnedScale(const QTransform& device) const
+{
+    bool invertible = false;
+    const QTransform own = transform().inverted(&invertible);
+    if (!invertible)
+        return 0;
+    const QTransform unturned = QTransform::fromScale(sx_, sy_) * own * device;
+    return std::max({1e-3, std::hypot(unturned.m11(), unturned.m12()), std::hypot(unturned.m21(), unturned.m22())});
+}
+
+namespace {
+
+// Whether every pixel of `r` that lies in `img` is opaque: drawing over them as a view draws
+// leaves their alpha as it is.
+bool opaqueWithin(const QImage& img, const QRect& r)
+{
+    const QRect in = r & img.rect();
+    for (int y = in.top(); y <= in.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = in.left(); x <= in.right(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void View::renderSilhouette(QPainter* p, const QImage& into)
+{
+    renderOwn(p);
+    if (drawsDescendants())
+        return;
+    const QTransform base = p->worldTransform();
+    for (QGraphicsItem* item : childItems()) {
+        auto* v = qobject_cast<View*>(item->toGraphicsObject());
+        if (!v || !v->isVisibleTo(this) || v->opacity() <= 0)
+            continue;
+        const QTransform t = v->itemTransform(this) * base;
+        // A pixel of margin for antialiased edges, and one more.
+        if (opaqueWithin(into, t.mapRect(v->localBounds()).toAlignedRect().adjusted(-2, -2, 2, 2)))
+            continue;
+        p->save();
+        p->setWorldTransform(t);
+        p->setOpacity(p->opacity() * v->opacity());
+        v->renderSilhouette(p, into);
+        p->restore();
+    }
+}
 
 void View::renderTree(QPainter* p, bool shadows)
 {

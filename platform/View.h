@@ -183,6 +183,9 @@ public:
     void renderOwn(QPainter* p);
     // `child`'s subtree in this view's units, at its opacity, with its shadow when `shadows`.
     void renderChild(QPainter* p, View* child, bool shadows);
+    // This view's drawing and its descendants' as a shadow sees them, into `into`: only the
+    // coverage counts, so a descendant that would fall on pixels already opaque is left out.
+    void renderSilhouette(QPainter* p, const QImage& into);
     // This view's drawing and its shown descendants' with their shadows, in the units of `into`.
     QRectF treeBounds(const View* into) const;
 
@@ -233,6 +236,9 @@ private:
     QRectF shadowMargins() const;
     QRectF paintedRect() const;  // own drawing plus the children a shadow covers
     void paintShadow(QPainter* p);
+    // The view's scale on `device` without its turn, as its turned layer is drawn; 0 when its
+    // transform cannot be undone.
+    double turnedScale(const QTransform& device) const;
 
     // --- How this view is painted (paint() chooses; see there) ----------------------------------
     // Whether it draws its subtree itself rather than each descendant drawing itself, and why.

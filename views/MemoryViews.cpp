@@ -6,6 +6,8 @@
 #include <QPainter>
 
 #include <cmath>
+#include <future>
+#include <memory>
 
 // The views of the two memory games: their level screens, the band, the cards and the end
 // panel.
@@ -17,8 +19,11 @@ const QColor pillDark{0x5C, 0x5A, 0x67};
 const QColor faceInk{0x4A, 0x48, 0x56};
 const QSizeF sideSize(168, 224);
 
+void clipBackPatterns();
+
 View* menuMemory(const QString& title, const QString& description)
 {
+    clipBackPatterns();  // while the pupil chooses a level
     return Kit::gameLevelScreen(QSizeF(1000, 600), -210, title, titleViolet, description);
 }
 
@@ -140,7 +145,7 @@ const std::array<QColor, 10> backColours{
     Palette::blue,   Palette::orange, Palette::green,          Palette::violet, Palette::red,
     QColor(0x4D, 0xB6, 0xAC), QColor(0x48, 0xC0, 0x85), QColor(0xE8, 0x6A, 0xA6), QColor(0x3F, 0x8E, 0xD8), QColor(0xE0, 0xA8, 0x30)};
 
-QPainterPath backPattern(int design, const QRectF& r)
+QPainterPath drawBackPattern(int design, const QRectF& r)
 {
     QPainterPath p;
     const int kind = (design - 1) % 5;
@@ -184,6 +189,35 @@ QPainterPath backPattern(int design, const QRectF& r)
     return p.intersected(clip);
 }
 
+// Every card of a game shows the same back: each design's pattern is clipped once, one after
+// the other on a thread of their own from the moment a game's panel is made, so that the frame
+// that deals the cards does not wait for them.
+std::array<std::shared_future<QPainterPath>, backColours.size()>& backPatterns()
+{
+    static std::array<std::shared_future<QPainterPath>, backColours.size()> clipped;
+    return clipped;
+}
+
+void clipBackPatterns()
+{
+    static std::future<void> clipping;
+    if (clipping.valid())
+        return;
+    auto promises = std::make_shared<std::array<std::promise<QPainterPath>, backColours.size()>>();
+    for (size_t i = 0; i < promises->size(); ++i)
+        backPatterns()[i] = (*promises)[i].get_future().share();
+    clipping = std::async(std::launch::async, [promises] {
+        for (size_t i = 0; i < promises->size(); ++i)
+            (*promises)[i].set_value(drawBackPattern(int(i + 1), sideRect.adjusted(2, 2, -2, -6)));
+    });
+}
+
+const QPainterPath& backPattern(int design)
+{
+    clipBackPatterns();
+    return backPatterns()[size_t(design - 1)].get();
+}
+
 View* dos()
 {
     auto* side = new CardSide(QStringLiteral("dos"), sideRect);
@@ -198,12 +232,13 @@ View* dos()
     // Drawn for the state shown only: the game sets one design for all its cards.
     side->onState = [bg, motif](View&, int design) {
         const QRectF r = sideRect.adjusted(2, 2, -2, -6);
-        const QColor c = backColours[size_t(std::clamp(design, 1, 10) - 1)];
+        design = std::clamp(design, 1, 10);
+        const QColor c = backColours[size_t(design - 1)];
         bg->clear();
         bg->addRoundedRect(r.translated(0, 4), 18, QColor(0x3A, 0x38, 0x44), {}, 0, 0.35);
         bg->addRoundedRect(r, 18, c);
         motif->clear();
-        motif->addPath(backPattern(design, r), c.lighter(125));
+        motif->addPath(backPattern(design), c.lighter(125));
     };
     side->onState(*side, 1);
     side->seal();

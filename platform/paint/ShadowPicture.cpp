@@ -1,85 +1,56 @@
 #include "platform/paint/ShadowPicture.h"
 
 #include "platform/View.h"
+#include "platform/paint/ShadowBlur.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace paint {
 
 namespace {
 
-// Three passes of a box blur on the alpha channel approach a gaussian blur.
-void blurAlpha(QImage& img, int radius)
-{
-    if (radius < 1)
-        return;
-    const int w = img.width(), h = img.height();
-    const qsizetype stride = img.bytesPerLine();
-    uchar* bits = img.bits();  // one detach, then raw access
-    std::vector<int> line(std::max(w, h));
-    auto pass = [&](bool horizontal) {
-        const int n = horizontal ? w : h, m = horizontal ? h : w;
-        for (int j = 0; j < m; ++j) {
-            auto px = [&](int i) -> uchar& {
-                const int x = horizontal ? i : j, y = horizontal ? j : i;
-                return bits[y * stride + x * 4 + 3];
-            };
-            for (int i = 0; i < n; ++i)
-                line[i] = px(i);
-            int sum = 0;
-            const int win = 2 * radius + 1;
-            for (int i = -radius; i <= radius; ++i)
-                sum += (i >= 0 && i < n) ? line[i] : 0;
-            for (int i = 0; i < n; ++i) {
-                px(i) = uchar(sum / win);
-                const int out = i - radius, in = i + radius + 1;
-                sum += (in < n ? line[in] : 0) - (out >= 0 ? line[out] : 0);
-            }
-        }
-    };
-    for (int k = 0; k < 3; ++k) {
-        pass(true);
-        pass(false);
-    }
-}
+double deviceScale(const QTransform& w) { return std::max(1e-3, std::hypot(w.m11(), w.m12())); }
 
 }  // namespace
 
-void ShadowPicture::paint(QPainter* p, View& view, const Shadow& shadow)
+bool ShadowPicture::stale(const QTransform& device) const
+{
+    return stale_ || std::abs(deviceScale(device) - scale_) > 1e-3 || picture_.isNull();
+}
+
+void ShadowPicture::paint(QPainter* p, View& view, const Shadow& shadow, const Own& own)
 {
     const QTransform w = p->worldTransform();
-    const double s = std::max(1e-3, std::hypot(w.m11(), w.m12()));
+    const double s = deviceScale(w);
     const QRectF rect = view.localBounds();
     if (rect.isEmpty())
         return;
     const int margin = int(std::ceil(shadow.blur * 2)) + 1;
-    if (stale_ || std::abs(s - scale_) > 1e-3 || picture_.isNull()) {
+    if (stale(w)) {
         const QSize size(int(std::ceil(rect.width() * s)) + 2 * margin, int(std::ceil(rect.height() * s)) + 2 * margin);
         if (size.width() > 8192 || size.height() > 8192)
             return;
         QImage img(size, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
-        {
+        if (own.image && own.scale == s && own.bounds == rect) {
+            const int at = margin - 1, w = std::min(own.image->width(), img.width() - at);
+            for (int y = 0; y < own.image->height() && y + at < img.height(); ++y)
+                std::copy_n(reinterpret_cast<const QRgb*>(own.image->constScanLine(y)), w,
+                            reinterpret_cast<QRgb*>(img.scanLine(y + at)) + at);
+        } else {
             QPainter ip(&img);
             ip.setRenderHint(QPainter::Antialiasing);
             ip.translate(margin, margin);
             ip.scale(s, s);
             ip.translate(-rect.topLeft());
-            view.renderTree(&ip);
+            view.renderSilhouette(&ip, img);
         }
-        blurAlpha(img, std::max(1, int(std::lround(shadow.blur / 2))));
-        {
-            QPainter ip(&img);
-            ip.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            QColor c = shadow.color;
-            c.setAlphaF(float(std::clamp(shadow.alpha, 0.0, 1.0)));
-            ip.fillRect(img.rect(), c);
-        }
-        picture_ = img;
+        QColor c = shadow.color;
+        c.setAlphaF(float(std::clamp(shadow.alpha, 0.0, 1.0)));
+        picture_ = blurredShadow(std::move(img), std::max(1, int(std::lround(shadow.blur / 2))), c);
         scale_ = s;
         stale_ = false;
     }

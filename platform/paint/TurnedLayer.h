@@ -13,6 +13,8 @@ class TurnedLayer {
 public:
     // Draws `view`'s subtree, whose bounds are `bounds`, at `scale` on the device.
     void paint(QPainter* p, View& view, const QRectF& bounds, double scale);
+    // The picture of the subtree as paint() draws it, made now when stale; null when too large.
+    const QImage* picture(const QPainter* p, View& view, const QRectF& bounds, double scale);
     void setStale() { picture_.setStale(); }
 
 private:

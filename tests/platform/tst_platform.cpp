@@ -1,6 +1,8 @@
 #include "platform/Shape.h"
 #include "support/Driver.h"
+#include "platform/TextField.h"
 
+#include <QFontMetricsF>
 #include <QTest>
 
 // The clock, tweens, timers and views that everything else runs on.
@@ -19,6 +21,9 @@ private slots:
     void widthAndHeightScale();
     void tintComposesWithAncestors();
     void autoSizedTextFollowsItsText();
+    // A text too large for its box is drawn at the largest size below its own that fits.
+    void textShrinksToTheLargestSizeThatFits_data();
+    void textShrinksToTheLargestSizeThatFits();
     void listenedViewsTakePresses();
     void tapsReachTheWholeStage_data();
     void tapsReachTheWholeStage();
@@ -250,6 +255,55 @@ void TestPlatform::autoSizedTextFollowsItsText()
     const double line = t->height();
     t->setText(QStringLiteral("1\n1"));
     QCOMPARE(t->height(), 2 * line);
+}
+
+void TestPlatform::textShrinksToTheLargestSizeThatFits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSizeF>("box");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("wrap");
+    QTest::newRow("fits as it is") << QStringLiteral("3/4") << QSizeF(200, 80) << 40 << false;
+    QTest::newRow("a little too wide") << QStringLiteral("Valider") << QSizeF(150, 80) << 48 << false;
+    QTest::newRow("far too wide") << QStringLiteral("Simplifications (avec tables)") << QSizeF(180, 60) << 60 << false;
+    QTest::newRow("too tall for two lines") << QStringLiteral("12\n345") << QSizeF(300, 70) << 50 << false;
+    QTest::newRow("wrapped") << QStringLiteral("Range les fractions dans l'ordre croissant") << QSizeF(260, 120) << 44
+                             << true;
+    QTest::newRow("nothing fits") << QStringLiteral("Fractions décimales et écritures décimales") << QSizeF(20, 4) << 30
+                                  << false;
+}
+
+void TestPlatform::textShrinksToTheLargestSizeThatFits()
+{
+    QFETCH(QString, text);
+    QFETCH(QSizeF, box);
+    QFETCH(int, size);
+    QFETCH(bool, wrap);
+    TextField t(QStringLiteral("t"));
+    t.setFontSize(size);
+    t.setBox(box);
+    t.setWordWrap(wrap);
+    t.setText(text);
+    auto fits = [&](int px) {
+        QFont f = t.font();
+        f.setPixelSize(px);
+        const QFontMetricsF fm(f);
+        if (wrap) {
+            const QRectF r = fm.boundingRect(QRectF(QPointF(0, 0), QSizeF(box.width(), 1e6)),
+                                             int(Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop), text);
+            return r.width() <= box.width() + 0.5 && r.height() <= box.height() + 0.5;
+        }
+        double w = 0;
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const QString& line : lines)
+            w = std::max(w, fm.horizontalAdvance(line));
+        return w <= box.width() + 0.5 && fm.height() * double(lines.size()) <= box.height() + 0.5;
+    };
+    const int drawn = t.drawnFont().pixelSize();
+    QVERIFY(drawn <= size);
+    QVERIFY(fits(drawn) || drawn == 5);
+    for (int px = drawn + 1; px <= size; ++px)
+        QVERIFY2(!fits(px), qPrintable(QString::number(px)));
 }
 
 void TestPlatform::listenedViewsTakePresses()

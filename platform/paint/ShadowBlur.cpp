@@ -1,0 +1,256 @@
+#include "platform/paint/ShadowBlur.h"
+
+#include <QPainter>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <latch>
+#include <list>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// sum / win for every sum a window of bytes can make, as a multiply and a shift that the
+// compiler spreads over vector lanes; false from exact() for windows too wide for it.
+struct Divider {
+    explicit Divider(int win) : win(std::uint32_t(win)), mul((std::uint32_t(1) << 24) / std::uint32_t(win) + 1)
+    {
+        for (std::uint32_t n = 0; n <= 255u * this->win && fast; ++n)
+            fast = (n * mul) >> 24 == n / this->win;
+    }
+    std::uint32_t win, mul;
+    bool fast = true;
+};
+
+template <bool Fast>
+inline uchar divide(std::uint32_t sum, const Divider& div)
+{
+    return uchar(Fast ? (sum * div.mul) >> 24 : sum / div.win);
+}
+
+// One pass along rows [y0, y1): each byte becomes the mean of the 2r+1 around it, those beyond
+// the row's ends counting as 0. Through each row's running total, so that the middle of the
+// row is one subtraction a byte.
+template <bool Fast>
+void across(const uchar* src, uchar* dst, int w, int y0, int y1, int r, const Divider& div)
+{
+    std::vector<std::uint32_t> total(size_t(w) + 1);
+    std::uint32_t* t = total.data();
+    for (int y = y0; y < y1; ++y) {
+        const uchar* s = src + qsizetype(y) * w;
+        uchar* d = dst + qsizetype(y) * w;
+        for (int i = 0; i < w; ++i)
+            t[i + 1] = t[i] + s[i];
+        // t[b] - t[a]: the bytes from a to b - 1.
+        const int head = std::min(w, r), tail = std::max(head, w - r - 1);
+        for (int i = 0; i < head; ++i)
+            d[i] = divide<Fast>(t[std::min(w, i + r + 1)], div);
+        for (int i = head; i < tail; ++i)
+            d[i] = divide<Fast>(t[i + r + 1] - t[i - r], div);
+        for (int i = tail; i < w; ++i)
+            d[i] = divide<Fast>(t[std::min(w, i + r + 1)] - t[std::max(0, i - r)], div);
+    }
+}
+
+// The same down columns [x0, x1), all the columns of a row at once.
+template <bool Fast>
+void down(const uchar* src, uchar* dst, int w, int h, int x0, int x1, int r, const Divider& div)
+{
+    const int n = x1 - x0;
+    std::vector<std::uint32_t> sums(size_t(n), 0);
+    std::uint32_t* sum = sums.data();
+    src += x0;
+    dst += x0;
+    for (int i = 0; i <= r && i < h; ++i) {
+        const uchar* s = src + qsizetype(i) * w;
+        for (int x = 0; x < n; ++x)
+            sum[x] += s[x];
+    }
+    for (int y = 0; y < h; ++y) {
+        uchar* d = dst + qsizetype(y) * w;
+        for (int x = 0; x < n; ++x)
+            d[x] = divide<Fast>(sum[x], div);
+        if (y + r + 1 < h) {
+            const uchar* in = src + qsizetype(y + r + 1) * w;
+            for (int x = 0; x < n; ++x)
+                sum[x] += in[x];
+        }
+        if (y - r >= 0) {
+            const uchar* out = src + qsizetype(y - r) * w;
+            for (int x = 0; x < n; ++x)
+                sum[x] -= out[x];
+        }
+    }
+}
+
+// Runs part(0) ... part(parts - 1) on this thread and on the helper threads free at once.
+void shared(int parts, const std::function<void(int)>& part)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int wanted = std::max(0, std::min(parts, pool->maxThreadCount()) - 1);
+    // Held by the helpers too: one may still be leaving the latch when this returns.
+    struct Work {
+        explicit Work(int helpers) : done(helpers) {}
+        std::atomic<int> next{0};
+        std::latch done;
+    };
+    auto w = std::make_shared<Work>(wanted);
+    auto work = [&part, parts](Work& on) {
+        for (int i = on.next.fetch_add(1); i < parts; i = on.next.fetch_add(1))
+            part(i);
+    };
+    int helpers = 0;
+    while (helpers < wanted && pool->tryStart([w, work] {
+        work(*w);
+        w->done.count_down();
+    }))
+        ++helpers;
+    w->done.count_down(wanted - helpers);
+    work(*w);
+    w->done.wait();
+}
+
+template <bool Fast>
+void blur(uchar* alpha, int w, int h, int r, const Divider& div)
+{
+    std::vector<uchar> tmp(size_t(w) * size_t(h));
+    // Large pictures in bands of rows across and of columns down, a band a helper.
+    const int parts = qsizetype(w) * h >= 128 * 1024 ? 8 : 1;
+    const int rows = (h + parts - 1) / parts;
+    const int cols = ((w + parts - 1) / parts + 15) / 16 * 16;
+    for (int k = 0; k < 3; ++k) {
+        shared(parts, [&](int i) { across<Fast>(alpha, tmp.data(), w, i * rows, std::min(h, (i + 1) * rows), r, div); });
+        shared(parts, [&](int i) {
+            down<Fast>(tmp.data(), alpha, w, h, std::min(w, i * cols), std::min(w, (i + 1) * cols), r, div);
+        });
+    }
+}
+
+}  // namespace
+
+namespace paint {
+
+void blurAlpha(uchar* alpha, int w, int h, int radius)
+{
+    if (radius < 1 || w <= 0 || h <= 0)
+        return;
+    const Divider div(2 * radius + 1);
+    if (div.fast)
+        blur<true>(alpha, w, h, radius, div);
+    else
+        blur<false>(alpha, w, h, radius, div);
+}
+
+namespace {
+
+// The shadows made lately, the last used last, within a budget of bytes.
+struct Made {
+    QSize size;
+    int radius;
+    QRgb colour;
+    size_t hash;
+    std::vector<uchar> alpha;  // the silhouette's
+    QImage picture;
+    qsizetype bytes() const { return qsizetype(alpha.size()) + picture.sizeInBytes(); }
+};
+
+// The colour laid through each alpha as the painter lays a solid fill through what lies
+// beneath (which keeps only its alpha), for the last colour asked.
+const std::array<QRgb, 256>& colouring(const QColor& colour)
+{
+    static QRgb last = 0;
+    static std::array<QRgb, 256> table{};
+    static bool any = false;
+    if (!any || last != colour.rgba()) {
+        QImage ramp(256, 1, QImage::Format_ARGB32_Premultiplied);
+        auto* line = reinterpret_cast<QRgb*>(ramp.scanLine(0));
+        for (int a = 0; a < 256; ++a)
+            line[a] = qRgba(0, 0, 0, a);
+        {
+            QPainter p(&ramp);
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(ramp.rect(), colour);
+        }
+        std::copy(line, line + 256, table.begin());
+        last = colour.rgba();
+        any = true;
+    }
+    return table;
+}
+
+constexpr qsizetype budget = 32 * 1024 * 1024;  // a few panels, their buttons and the home screen
+std::list<Made> made;
+qsizetype madeBytes = 0;
+
+// The silhouette's alpha, packed.
+std::vector<uchar> alphaOf(const QImage& img)
+{
+    const int w = img.width(), h = img.height();
+    std::vector<uchar> alpha(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        uchar* a = alpha.data() + qsizetype(y) * w;
+        for (int x = 0; x < w; ++x)
+            a[x] = uchar(qAlpha(line[x]));
+    }
+    return alpha;
+}
+
+const Made* kept(const QSize& size, int radius, QRgb colour, size_t hash, const std::vector<uchar>& alpha)
+{
+    for (auto it = made.begin(); it != made.end(); ++it)
+        if (it->hash == hash && it->size == size && it->radius == radius && it->colour == colour &&
+            it->alpha == alpha) {
+            made.splice(made.end(), made, it);
+            return &*it;
+        }
+    return nullptr;
+}
+
+void keep(Made m)
+{
+    if (m.bytes() > budget)
+        return;
+    madeBytes += m.bytes();
+    made.push_back(std::move(m));
+    while (madeBytes > budget) {
+        madeBytes -= made.front().bytes();
+        made.pop_front();
+    }
+}
+
+// The blur of `alpha` into `img`, coloured through `through`.
+void blurInto(QImage& img, std::vector<uchar>& alpha, int radius, const std::array<QRgb, 256>& through)
+{
+    const int w = img.width(), h = img.height();
+    blurAlpha(alpha.data(), w, h, radius);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const uchar* a = alpha.data() + qsizetype(y) * w;
+        for (int x = 0; x < w; ++x)
+            line[x] = through[a[x]];
+    }
+}
+
+}  // namespace
+
+QImage blurredShadow(QImage silhouette, int radius, const QColor& colour)
+{
+    QImage img = std::move(silhouette).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::vector<uchar> alpha = alphaOf(img);
+    const size_t hash = qHashBits(alpha.data(), alpha.size());
+    if (const Made* m = kept(img.size(), radius, colour.rgba(), hash, alpha))
+        return m->picture;
+    Made m{img.size(), radius, colour.rgba(), hash, alpha, {}};
+    blurInto(img, alpha, radius, colouring(colour));
+    m.picture = img;
+    keep(std::move(m));
+    return img;
+}
+
+}  // namespace paint
