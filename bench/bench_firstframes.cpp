@@ -20,7 +20,6 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <map>
 
 namespace {
 
@@ -35,7 +34,8 @@ struct Route {
 };
 
 // The screens by menu, as the home screen lists them; a game gets its second level (the
-// shuttles their third, whose countdown ends the game).
+// shuttles their third, whose countdown ends the game). tools/renders/screens.txt shoots the
+// same routes: change both together.
 const std::vector<Route>& routes()
 {
     static const std::vector<Route> table = {
@@ -200,13 +200,6 @@ int runOne(QSize stage, quint32 seed, int screen, bool list)
     for (int s = 0; s < stepCount; ++s)
         std::printf("step %d %.3f %.0f %d %d\n", s, f.worst[s], f.worstAt[s], f.over8[s], f.over4[s]);
     return 0;
-}
-
-template <typename T>
-T median(std::vector<T> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? T() : v[v.size() / 2];
 }
 
 int runAll(const QStringList& args, const std::vector<int>& screens, int runs, bool list)

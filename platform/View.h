@@ -84,6 +84,8 @@ public:
     void setRotationY(double deg);
     // Bounds of the drawing and of the children, in own units, untransformed.
     QRectF localBounds() const;
+    // The same bounds where they stand on the stage.
+    QRectF stageBounds() const { return mapRectToScene(localBounds()); }
     double naturalWidth() const { return localBounds().width(); }
     double naturalHeight() const { return localBounds().height(); }
     double width() const { return naturalWidth() * std::abs(sx_); }

@@ -375,14 +375,13 @@ void Exercise12::touchPizza(View* tapped)
 // ---------------------------------------------------------------------------- the end
 
 namespace {
-QRectF onStage(const View* v) { return v->mapRectToScene(v->localBounds()); }
 
 // On wide stages the score panels stand inward, and a cup at its quarter would cover the marks
 // beside it: it slides towards the middle as far as it must, keeping its size and turn, and
 // shrinks only if the gap between the panel and the middle buttons is narrower than it.
 void keepClear(View& cup, const QRectF& panel, const QRectF& middle, double margin)
 {
-    const QRectF r = onStage(&cup);
+    const QRectF r = cup.stageBounds();
     const bool right = r.center().x() > middle.center().x();
     const double lo = right ? middle.right() + margin : panel.right() + margin;
     const double hi = right ? panel.left() - margin : middle.left() - margin;
@@ -392,7 +391,7 @@ void keepClear(View& cup, const QRectF& panel, const QRectF& middle, double marg
         const double k = (hi - lo) / r.width();
         cup.setScaleXY(cup.scaleX() * k, cup.scaleY() * k);
     }
-    const QRectF fitted = onStage(&cup);
+    const QRectF fitted = cup.stageBounds();
     const double half = fitted.width() / 2;
     cup.setX(cup.x() + std::clamp(fitted.center().x(), lo + half, hi - half) - fitted.center().x());
 }
@@ -432,7 +431,7 @@ void Exercise12::finJeuPizza()
         const bool onRight = (cup == first) == rightWins;
         cup->setRotationDeg(onRight ? -90 : 90);
         cup->setPos(onRight ? 3 * W / 4 : W / 4, H / 2);
-        keepClear(*cup, onStage(onRight ? score1 : score2), onStage(quit) | onStage(again), 0.03 * H);
+        keepClear(*cup, (onRight ? score1 : score2)->stageBounds(), quit->stageBounds() | again->stageBounds(), 0.03 * H);
         ScenePrincipale::setShadow(cup, QColor(0x4D, 0x5A, 0x35), 45);
         cup->setAlpha(0);
         scene.stage.add(cup);

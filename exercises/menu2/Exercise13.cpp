@@ -112,7 +112,6 @@ bool claim(std::vector<Frac>& order, int claimed, const Frac& value)
 }  // namespace ex13
 
 namespace {
-QRectF onStage(const View* v) { return v->mapRectToScene(v->localBounds()); }
 
 const QString kTitle = QStringLiteral("Ravud Udozudovi");
 constexpr double kProgressWidth = 238;
@@ -206,7 +205,7 @@ void Exercise13::valideConfig13()
         dash->child(u"timer")->setVisible(scene.niveau == 3);
         // The shuttles keep between the ship and the dashboard, once both have slid in.
         dash->setPos(W / 2, restY);
-        fieldBottom_ = onStage(dash).top();
+        fieldBottom_ = dash->stageBounds().top();
         dash->setY(restY + h);
         scene.stage.add(dash);
         clip1 = dash;
@@ -215,7 +214,7 @@ void Exercise13::valideConfig13()
         View* ship = makeView(QStringLiteral("Ship1"));
         ship->fitHeight(0.3 * h);
         ship->setPos(W / 2, 0);
-        shipRect_ = onStage(ship);
+        shipRect_ = ship->stageBounds();
         ship->setY(-ship->height());
         scene.stage.add(ship);
         clip2 = ship;
@@ -303,7 +302,7 @@ void Exercise13::clearOfShip()
     std::vector<ex13::Row> rows;
     std::vector<size_t> rowOf;
     for (const Navette& n : navettes_) {
-        const QRectF r = onStage(n.view);
+        const QRectF r = n.view->stageBounds();
         const double y = n.view->y();
         auto it = std::find_if(rows.begin(), rows.end(), [y](const ex13::Row& row) { return row.y == y; });
         if (it == rows.end())

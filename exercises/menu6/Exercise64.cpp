@@ -552,7 +552,7 @@ void Exercise64::setQuestion64niv3()
     connect(tiles_.get(), &DragTiles::copyLanded, this,
             [this](int source, int zone, View* copy) { releaseNombre64(source + 1, zone, copy); });
 
-    const QRectF row = scene.affichage->mapRectToScene(scene.affichage->localBounds());
+    const QRectF row = scene.affichage->stageBounds();
     const int terms[4] = {q.a, q.b, q.c, q.d};
     double labelH = 0;
     for (int id = 1; id <= 4; ++id) {

@@ -329,7 +329,7 @@ bool Exercise67::coversControl(View* domino) const
     const double k = 0.8 * coeff_ / std::max(1e-6, domino->scaleX());
     const QRectF rest(c + (now.topLeft() - c) * k, now.size() * k);
     for (View* control : {scene.bandeau.data(), scene.btQuit.data()})
-        if (control && rest.intersects(control->mapRectToScene(control->localBounds())))
+        if (control && rest.intersects(control->stageBounds()))
             return true;
     return false;
 }

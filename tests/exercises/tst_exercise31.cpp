@@ -426,17 +426,16 @@ void TestExercise31::correctionTextsClear()
     QVERIFY(d.click(QStringLiteral("activite.correc.btVerifier")));
     d.advance(400);
     const Axe* axe = ex->monAxe();
-    auto onStage = [](const View* v) { return v->mapRectToScene(v->localBounds()); };
     QList<QRectF> texts;
     for (const View* g : axe->child(u"graduations")->childViews())
         if (g->isVisible())
-            texts << onStage(g);
+            texts << g->stageBounds();
     for (const AxePoint* p : axe->arrayPoints)
         for (const View* label : {p->label1, p->label2})
             if (label->isVisible())
-                texts << onStage(label);
+                texts << label->stageBounds();
     QVERIFY(texts.size() >= 4);
-    const QRectF backdrop = onStage(axe->child(u"fond"));
+    const QRectF backdrop = axe->child(u"fond")->stageBounds();
     for (qsizetype i = 0; i < texts.size(); ++i) {
         QVERIFY2(backdrop.contains(texts[i]), qPrintable(QStringLiteral("text %1 off the backdrop").arg(i)));
         for (qsizetype j = i + 1; j < texts.size(); ++j)

@@ -209,7 +209,7 @@ void TestAnswerBoxes::judgedRowAnswersNothing()
     r.d.scene.stage.add(c);
     r.views << c;
     r.boxes->placeBelowRow(c);
-    const QRectF placed = c->mapRectToScene(c->localBounds());
+    const QRectF placed = c->stageBounds();
     QVERIFY(placed.top() >= r.d.bounds(QStringLiteral("affichage")).bottom());
     QVERIFY(placed.bottom() <= 768);
     QCOMPARE(placed.center().x(), 512.0);

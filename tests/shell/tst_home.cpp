@@ -411,7 +411,7 @@ void TestHome::layoutFitsTheStage()
     const QRectF card = d.bounds(QStringLiteral("md.fond"));
     for (View* part : d.scene.home->md->childViews())
         if (part->QGraphicsItem::isVisible())
-            QVERIFY2(card.contains(part->mapRectToScene(part->localBounds())), qPrintable(part->name()));
+            QVERIFY2(card.contains(part->stageBounds()), qPrintable(part->name()));
     QVERIFY(overflowingTexts(d.scene.home->titre).isEmpty());
     const QStringList overflow = overflowingTexts(d.scene.home->md) + overflowingTexts(d.scene.home->menuApp);
     QVERIFY2(overflow.isEmpty(), qPrintable(overflow.join(QLatin1String(" | "))));

@@ -373,7 +373,7 @@ bool Driver::visible(const QString& path) const
 QRectF Driver::bounds(const QString& path) const
 {
     View* v = find(path);
-    return v ? v->mapRectToScene(v->localBounds()) : QRectF();
+    return v ? v->stageBounds() : QRectF();
 }
 
 QString Driver::describe(const QString& path) const

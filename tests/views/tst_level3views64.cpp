@@ -77,7 +77,7 @@ QImage shot(View* v, double height)
     QGraphicsScene scene;
     scene.addItem(v);
     v->setScaleXY(height / v->naturalHeight());
-    const QRectF r = v->mapRectToScene(v->localBounds()).adjusted(-12, -12, 12, 12);
+    const QRectF r = v->stageBounds().adjusted(-12, -12, 12, 12);
     QImage img(r.size().toSize(), QImage::Format_ARGB32_Premultiplied);
     img.fill(QColor(0xEC, 0xEC, 0xF0));
     {
