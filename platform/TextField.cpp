@@ -189,21 +189,23 @@ bool TextField::fitsBox(const QFont& f) const
                                          int(Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop), t);
         return r.width() <= box_.width() + 0.5 && r.height() <= box_.height() + 0.5;
     }
-    double w = 0;
-    for (const QString& line : t.split(QLatin1Char('\n')))
-        w = std::max(w, fm.horizontalAdvance(line));
-    const double h = fm.height() * std::max<qsizetype>(1, t.count(QLatin1Char('\n')) + 1);
-    return w <= box_.width() + 0.5 && h <= box_.height() + 0.5;
+    const QSizeF extent = linesExtent(fm);
+    return extent.width() <= box_.width() + 0.5 && extent.height() <= box_.height() + 0.5;
 }
 
-double TextField::fitRatio() const
+QSizeF TextField::linesExtent(const QFontMetricsF& fm) const
 {
-    QFontMetricsF fm(font_);
     const QString t = text();
     double w = 0;
     for (const QString& line : t.split(QLatin1Char('\n')))
         w = std::max(w, fm.horizontalAdvance(line));
-    const double h = fm.height() * std::max<qsizetype>(1, t.count(QLatin1Char('\n')) + 1);
+    return {w, fm.height() * std::max<qsizetype>(1, t.count(QLatin1Char('\n')) + 1)};
+}
+
+double TextField::fitRatio() const
+{
+    const QSizeF extent = linesExtent(QFontMetricsF(font_));
+    const double w = extent.width(), h = extent.height();
     if (w <= 0 || h <= 0)
         return 1;
     // A wrapped text shares its box's area out among its lines.

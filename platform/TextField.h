@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QFontMetricsF;
 class QGraphicsTextItem;
 
 // The embedded fonts, loaded once from the resources; a missing font falls back to the
@@ -69,6 +70,8 @@ protected:
 private:
     QRectF textRect() const;
     bool fitsBox(const QFont& f) const;
+    // The unwrapped lines' widest advance and their height together.
+    QSizeF linesExtent(const QFontMetricsF& fm) const;
     // The box's share of the text's extent at its own size, the smaller of width and height.
     double fitRatio() const;
     void syncEditor();
