@@ -303,13 +303,7 @@ void Exercise67::placerDominos()
     for (int k = 0; k < dominoArray_.size() && k < int(places.size()); ++k) {
         View* d = dominoArray_[k];
         scene.tweens().killTweensOf(d);
-        scene.tweens()
-            .to(d, 1)
-            .x(places[size_t(k)].x())
-            .y(places[size_t(k)].y())
-            .rotation(0)
-            .scale(0.8 * coeff_)
-            .ease(Ease::BackOut);
+        sendHome(d, places[size_t(k)], 1);
     }
     nbDominosPlaces = 0;
     updateJaugeDomino();
@@ -319,6 +313,17 @@ std::vector<QPointF> Exercise67::homePlaces() const
 {
     return ex67::placesMaison(nbDominos, piste_->pos(), QSizeF(piste_->width(), piste_->height()), home_,
                               scene.bandeau->height());
+}
+
+Tween& Exercise67::sendHome(View* domino, QPointF home, double seconds)
+{
+    return scene.tweens()
+        .to(domino, seconds)
+        .x(home.x())
+        .y(home.y())
+        .rotation(0)
+        .scale(0.8 * coeff_)
+        .ease(Ease::BackOut);
 }
 
 bool Exercise67::coversControl(View* domino) const
@@ -397,19 +402,13 @@ void Exercise67::testCollisionDomino(View* domino)
         return;
     }
     // Over the band or the quit button it would take their clicks: it goes home instead.
-    const auto places = homePlaces();
     const qsizetype k = dominoArray_.indexOf(domino);
-    if (k >= 0 && size_t(k) < places.size() && coversControl(domino)) {
-        const QPointF home = places[size_t(k)];
-        scene.tweens()
-            .to(domino, 0.5)
-            .x(home.x())
-            .y(home.y())
-            .rotation(0)
-            .scale(0.8 * coeff_)
-            .ease(Ease::BackOut)
-            .onComplete([this] { checkSituation(); });
-        return;
+    if (k >= 0 && coversControl(domino)) {
+        const auto places = homePlaces();
+        if (size_t(k) < places.size()) {
+            sendHome(domino, places[size_t(k)], 0.5).onComplete([this] { checkSituation(); });
+            return;
+        }
     }
     scene.tweens().to(domino, 0.3).rotation(0).scale(0.8 * coeff_).onComplete([this] { checkSituation(); });
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class DragTiles;
+class Tween;
 class View;
 
 // The domino chain: a closed chain of operation dominoes to lay on the slots of a track, each
@@ -44,6 +45,8 @@ private:
     void createDomino();
     void placerDominos();
     std::vector<QPointF> homePlaces() const;
+    // Back to its home place at its size there, upright.
+    Tween& sendHome(View* domino, QPointF home, double seconds);
     // Where it would rest, the domino would hide the band or the quit button.
     bool coversControl(View* domino) const;
     void replaceDominos();
