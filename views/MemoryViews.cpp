@@ -130,14 +130,19 @@ private:
 };
 
 const QRectF sideRect(-sideSize.width() / 2, 0, sideSize.width(), sideSize.height());
+// The card as drawn on its side, room left under it for its flat shadow.
+const QRectF cardRect = sideRect.adjusted(2, 2, -2, -6);
 
-// A flat shadow under the side, a little down: cards never carry a blurred one.
+// A flat shadow under the card, a little down: cards never carry a blurred one.
+void drawCardBackground(Shape* bg, const QColor& colour)
+{
+    bg->addRoundedRect(cardRect.translated(0, 4), 18, QColor(0x3A, 0x38, 0x44), {}, 0, 0.35);
+    bg->addRoundedRect(cardRect, 18, colour);
+}
+
 void sideBackground(View* side, const QColor& colour)
 {
-    auto* bg = side->add(new Shape(QStringLiteral("fond")));
-    const QRectF r = sideRect.adjusted(2, 2, -2, -6);
-    bg->addRoundedRect(r.translated(0, 4), 18, QColor(0x3A, 0x38, 0x44), {}, 0, 0.35);
-    bg->addRoundedRect(r, 18, colour);
+    drawCardBackground(side->add(new Shape(QStringLiteral("fond"))), colour);
 }
 
 // The ten back designs: a colour and a pattern each, clipped to the card.
@@ -145,8 +150,9 @@ const std::array<QColor, 10> backColours{
     Palette::blue,   Palette::orange, Palette::green,          Palette::violet, Palette::red,
     QColor(0x4D, 0xB6, 0xAC), QColor(0x48, 0xC0, 0x85), QColor(0xE8, 0x6A, 0xA6), QColor(0x3F, 0x8E, 0xD8), QColor(0xE0, 0xA8, 0x30)};
 
-QPainterPath drawBackPattern(int design, const QRectF& r)
+QPainterPath drawBackPattern(int design)
 {
+    const QRectF& r = cardRect;
     QPainterPath p;
     const int kind = (design - 1) % 5;
     const double step = 28;
@@ -208,7 +214,7 @@ void clipBackPatterns()
         backPatterns()[i] = (*promises)[i].get_future().share();
     clipping = std::async(std::launch::async, [promises] {
         for (size_t i = 0; i < promises->size(); ++i)
-            (*promises)[i].set_value(drawBackPattern(int(i + 1), sideRect.adjusted(2, 2, -2, -6)));
+            (*promises)[i].set_value(drawBackPattern(int(i + 1)));
     });
 }
 
@@ -231,12 +237,10 @@ View* dos()
         ->setPos(-d / 2, sideSize.height() / 2 - d / 2);
     // Drawn for the state shown only: the game sets one design for all its cards.
     side->onState = [bg, motif](View&, int design) {
-        const QRectF r = sideRect.adjusted(2, 2, -2, -6);
         design = std::clamp(design, 1, 10);
         const QColor c = backColours[size_t(design - 1)];
         bg->clear();
-        bg->addRoundedRect(r.translated(0, 4), 18, QColor(0x3A, 0x38, 0x44), {}, 0, 0.35);
-        bg->addRoundedRect(r, 18, c);
+        drawCardBackground(bg, c);
         motif->clear();
         motif->addPath(backPattern(design), c.lighter(125));
     };
