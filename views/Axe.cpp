@@ -85,9 +85,7 @@ double Axe::fractionHeight()
     constexpr double margin = 6;
     TextField term(QStringLiteral("terme"));
     term.setText(QStringLiteral("0"));
-    term.setFontFamily(Fonts::ubuntu());
-    term.setFontSize(kFontPx);
-    term.setAutoSize(true);
+    metEnForme(&term, QColor(Qt::black));
     // The line runs at half the height; the fraction's top stands 10 under it.
     return 2 * (10 + 2 * term.textHeight() + margin);
 }

@@ -66,7 +66,7 @@ public:
 
 private:
     void drawAxe();
-    TextField* metEnForme(TextField* field, const QColor& colour);
+    static TextField* metEnForme(TextField* field, const QColor& colour);
     View* textBlock(const QString& name, const QString& text, const QColor& colour);
     QList<AxePoint*> pointsNamed(const QString& name) const;
     void replacePoint(const QString& name, const QString& newName, QColor colour);
