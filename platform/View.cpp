@@ -4,6 +4,7 @@
 #include "platform/Shape.h"
 #include "platform/paint/KeptCoverage.h"
 #include "platform/paint/LonePicture.h"
+#include "platform/paint/Resample.h"
 #include "platform/paint/ShadowPicture.h"
 #include "platform/paint/StillLayer.h"
 #include "platform/paint/TurnedLayer.h"
@@ -24,8 +25,6 @@
 #include <utility>
 
 namespace {
-
-double sceneScale(const QTransform& t) { return std::max(1e-3, std::hypot(t.m11(), t.m12())); }
 
 // Turned by 90 or 270 degrees on the device, scaled or not.
 bool uprightTurn(const QTransform& t) { return std::abs(t.m11()) < 1e-9 && std::abs(t.m22()) < 1e-9; }
@@ -321,7 +320,7 @@ QRectF View::shadowMargins() const
 {
     if (!hasShadow())
         return {};
-    const double s = scene() ? sceneScale(sceneTransform()) : 1.0;
+    const double s = scene() ? paint::scaleOf(sceneTransform()) : 1.0;
     const double m = (shadow_.blur * 2 + shadow_.distance + 2) / s;
     return QRectF(-m, -m, 2 * m, 2 * m);
 }

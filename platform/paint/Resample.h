@@ -2,6 +2,10 @@
 
 #include <QImage>
 #include <QRectF>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
 
 class QPainter;
 
@@ -18,6 +22,9 @@ private:
     qint64 source_ = 0;
     int alpha_ = -1;
 };
+
+// How much a transform scales along its first axis, never quite zero.
+inline double scaleOf(const QTransform& t) { return std::max(1e-3, std::hypot(t.m11(), t.m12())); }
 
 // Draws `picture` into `target` (the painter's units) turned or scaled, at the painter's opacity
 // through `faded`, without antialiased edges: its transparent rim already softens them.

@@ -1,6 +1,7 @@
 #include "platform/paint/ShadowPicture.h"
 
 #include "platform/View.h"
+#include "platform/paint/Resample.h"
 #include "platform/paint/ShadowBlur.h"
 
 #include <QPainter>
@@ -10,21 +11,16 @@
 
 namespace paint {
 
-namespace {
-
-double deviceScale(const QTransform& w) { return std::max(1e-3, std::hypot(w.m11(), w.m12())); }
-
-}  // namespace
 
 bool ShadowPicture::stale(const QTransform& device) const
 {
-    return stale_ || std::abs(deviceScale(device) - scale_) > 1e-3 || picture_.isNull();
+    return stale_ || std::abs(scaleOf(device) - scale_) > 1e-3 || picture_.isNull();
 }
 
 void ShadowPicture::paint(QPainter* p, View& view, const Shadow& shadow, const Own& own)
 {
     const QTransform w = p->worldTransform();
-    const double s = deviceScale(w);
+    const double s = scaleOf(w);
     const QRectF rect = view.localBounds();
     if (rect.isEmpty())
         return;
