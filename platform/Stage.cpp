@@ -1,5 +1,7 @@
 #include "platform/Stage.h"
 
+#include "platform/paint/PictureMemory.h"
+
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -14,9 +16,11 @@ Stage::Stage(Clock& clock, Tweens& tweens, QSizeF size, QObject* parent)
     setBackgroundBrush(QColor(0xF6, 0xF6, 0xF8));
     // Every view keeps its drawing as a device pixmap. A work view and the bands over it already
     // need more than Qt's 10 MB at full HD: past the limit the pixmaps evict one another and each
-    // frame draws every view again. Room for eight stages of pictures, in kB.
+    // frame draws every view again. Room for eight stages of pictures, in kB, and memory ready
+    // for them.
     const int stageKb = int(size.width() * size.height() * 4 / 1024);
     QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 8 * stageKb));
+    paint::reservePictureMemory(8 * qsizetype(stageKb) * 1024);
 }
 
 void Stage::addView(View* v)

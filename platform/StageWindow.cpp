@@ -1,5 +1,7 @@
 #include "platform/StageWindow.h"
 
+#include "platform/paint/PictureMemory.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
@@ -12,12 +14,14 @@
 
 namespace {
 
-// The stage makes room in Qt's pixmap cache for eight stages of its views' device pixmaps; a
-// window that shows the stage larger needs that room in its own pixels.
+// The stage makes room in Qt's pixmap cache for eight stages of its views' device pixmaps, and
+// reserves picture memory for them; a window that shows the stage larger needs that room in its
+// own pixels.
 void reserveViewCaches(QSize device)
 {
     const qint64 kb = qint64(device.width()) * device.height() * 4 / 1024;
     QPixmapCache::setCacheLimit(int(std::max<qint64>(QPixmapCache::cacheLimit(), 8 * kb)));
+    paint::reservePictureMemory(8 * kb * 1024);
 }
 
 }  // namespace
