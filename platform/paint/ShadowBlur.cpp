@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <latch>
@@ -33,17 +34,62 @@ inline uchar divide(std::uint32_t sum, const Divider& div)
     return uchar(Fast ? (sum * div.mul) >> 24 : sum / div.win);
 }
 
+// Which rows repeat the row above them, and which of those a pass leaves as they are. Rows
+// alike blur across alike, and a row amid a run of rows alike as tall as the window blurs down
+// to itself: the plain middle of a card then costs copies only. Marks may miss rows alike
+// (those are blurred as any other), never mark rows that differ.
+struct Rows {
+    std::vector<uchar> alike;  // the row equals the one above it
+    std::vector<uchar> kept;   // down, the row stays as it is
+
+    Rows(const uchar* a, int w, int h) : alike(size_t(h), 0), kept(size_t(h), 0)
+    {
+        for (int y = 1; y < h; ++y)
+            alike[size_t(y)] = std::memcmp(a + qsizetype(y) * w, a + qsizetype(y - 1) * w, size_t(w)) == 0;
+    }
+    // Whether rows [a, b] all lie within the picture and equal each other.
+    bool run(int a, int b, const std::vector<int>& lastBreak) const
+    {
+        return a >= 0 && b < int(alike.size()) && lastBreak[size_t(b)] <= a;
+    }
+    // Before a pass down of radius r: what it keeps, and which of its rows come out alike.
+    void down(int r)
+    {
+        const int h = int(alike.size());
+        std::vector<int> lastBreak(static_cast<size_t>(h));  // the first row of the run each row is in
+        for (int y = 0; y < h; ++y)
+            lastBreak[size_t(y)] = y > 0 && alike[size_t(y)] ? lastBreak[size_t(y - 1)] : y;
+        std::vector<uchar> after(static_cast<size_t>(h), 0);
+        for (int y = 0; y < h; ++y) {
+            kept[size_t(y)] = run(y - r, y + r, lastBreak);
+            // Both windows' sums are of the same rows when the two together make one run.
+            after[size_t(y)] = y > 0 && run(y - 1 - r, y + r, lastBreak);
+        }
+        alike.swap(after);
+    }
+    // The rows a pass must compute, of w bytes each.
+    qsizetype work(const std::vector<uchar>& skipped, int w) const
+    {
+        return qsizetype(std::count(skipped.begin(), skipped.end(), uchar(0))) * w;
+    }
+};
+
 // One pass along rows [y0, y1): each byte becomes the mean of the 2r+1 around it, those beyond
 // the row's ends counting as 0. Through each row's running total, so that the middle of the
-// row is one subtraction a byte.
+// row is one subtraction a byte. A row alike the one above copies its result.
 template <bool Fast>
-void across(const uchar* src, uchar* dst, int w, int y0, int y1, int r, const Divider& div)
+void across(const uchar* src, uchar* dst, int w, int y0, int y1, int r, const Divider& div,
+            const std::vector<uchar>& alike)
 {
     std::vector<std::uint32_t> total(size_t(w) + 1);
     std::uint32_t* t = total.data();
     for (int y = y0; y < y1; ++y) {
         const uchar* s = src + qsizetype(y) * w;
         uchar* d = dst + qsizetype(y) * w;
+        if (y > y0 && alike[size_t(y)]) {
+            std::memcpy(d, d - w, size_t(w));
+            continue;
+        }
         for (int i = 0; i < w; ++i)
             t[i + 1] = t[i] + s[i];
         // t[b] - t[a]: the bytes from a to b - 1.
@@ -57,31 +103,43 @@ void across(const uchar* src, uchar* dst, int w, int y0, int y1, int r, const Di
     }
 }
 
-// The same down columns [x0, x1), all the columns of a row at once.
+// The same down columns [x0, x1), all the columns of a row at once; a kept row is copied.
 template <bool Fast>
-void down(const uchar* src, uchar* dst, int w, int h, int x0, int x1, int r, const Divider& div)
+void down(const uchar* src, uchar* dst, int w, int h, int x0, int x1, int r, const Divider& div,
+          const std::vector<uchar>& kept)
 {
     const int n = x1 - x0;
     std::vector<std::uint32_t> sums(size_t(n), 0);
     std::uint32_t* sum = sums.data();
     src += x0;
     dst += x0;
-    for (int i = 0; i <= r && i < h; ++i) {
-        const uchar* s = src + qsizetype(i) * w;
-        for (int x = 0; x < n; ++x)
-            sum[x] += s[x];
-    }
+    auto row = [&](int y) { return src + qsizetype(y) * w; };
+    bool summed = false;  // sum holds the window of the row about to be written
     for (int y = 0; y < h; ++y) {
         uchar* d = dst + qsizetype(y) * w;
+        if (kept[size_t(y)]) {
+            std::memcpy(d, row(y), size_t(n));
+            summed = false;
+            continue;
+        }
+        if (!summed) {
+            std::fill(sum, sum + n, 0u);
+            for (int k = std::max(0, y - r); k <= std::min(h - 1, y + r); ++k) {
+                const uchar* s = row(k);
+                for (int x = 0; x < n; ++x)
+                    sum[x] += s[x];
+            }
+            summed = true;
+        }
         for (int x = 0; x < n; ++x)
             d[x] = divide<Fast>(sum[x], div);
         if (y + r + 1 < h) {
-            const uchar* in = src + qsizetype(y + r + 1) * w;
+            const uchar* in = row(y + r + 1);
             for (int x = 0; x < n; ++x)
                 sum[x] += in[x];
         }
         if (y - r >= 0) {
-            const uchar* out = src + qsizetype(y - r) * w;
+            const uchar* out = row(y - r);
             for (int x = 0; x < n; ++x)
                 sum[x] -= out[x];
         }
@@ -119,14 +177,20 @@ template <bool Fast>
 void blur(uchar* alpha, int w, int h, int r, const Divider& div)
 {
     std::vector<uchar> tmp(size_t(w) * size_t(h));
-    // Large pictures in bands of rows across and of columns down, a band a helper.
-    const int parts = qsizetype(w) * h >= 128 * 1024 ? 8 : 1;
-    const int rows = (h + parts - 1) / parts;
-    const int cols = ((w + parts - 1) / parts + 15) / 16 * 16;
+    Rows rows(alpha, w, h);
+    // Passes with much to compute in bands, of rows across and of columns down, a band a helper.
+    auto partsFor = [](qsizetype work) { return work >= 128 * 1024 ? 8 : 1; };
     for (int k = 0; k < 3; ++k) {
-        shared(parts, [&](int i) { across<Fast>(alpha, tmp.data(), w, i * rows, std::min(h, (i + 1) * rows), r, div); });
-        shared(parts, [&](int i) {
-            down<Fast>(tmp.data(), alpha, w, h, std::min(w, i * cols), std::min(w, (i + 1) * cols), r, div);
+        const int acrossParts = partsFor(rows.work(rows.alike, w));
+        const int band = (h + acrossParts - 1) / acrossParts;
+        shared(acrossParts, [&](int i) {
+            across<Fast>(alpha, tmp.data(), w, i * band, std::min(h, (i + 1) * band), r, div, rows.alike);
+        });
+        rows.down(r);
+        const int downParts = partsFor(rows.work(rows.kept, w));
+        const int cols = ((w + downParts - 1) / downParts + 15) / 16 * 16;
+        shared(downParts, [&](int i) {
+            down<Fast>(tmp.data(), alpha, w, h, std::min(w, i * cols), std::min(w, (i + 1) * cols), r, div, rows.kept);
         });
     }
 }

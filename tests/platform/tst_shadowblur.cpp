@@ -78,14 +78,20 @@ void TestShadowBlur::blurIsThreeBoxBlurs_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("radius");
     QTest::addColumn<bool>("solid");  // random bytes, or a solid block in the middle
-    QTest::newRow("one pixel") << QSize(1, 1) << 2 << false;
-    QTest::newRow("a row") << QSize(37, 1) << 3 << false;
-    QTest::newRow("a column") << QSize(1, 41) << 3 << false;
-    QTest::newRow("narrower than the window") << QSize(3, 5) << 4 << false;
-    QTest::newRow("a card") << QSize(130, 90) << 2 << true;
-    QTest::newRow("random, small radius") << QSize(97, 64) << 1 << false;
-    QTest::newRow("random, large radius") << QSize(120, 77) << 11 << false;
-    QTest::newRow("a window past the exact multiply") << QSize(150, 140) << 60 << false;
+    QTest::addColumn<int>("runs");    // rows repeat the one above in runs of up to this many
+    QTest::newRow("one pixel") << QSize(1, 1) << 2 << false << 0;
+    QTest::newRow("a row") << QSize(37, 1) << 3 << false << 0;
+    QTest::newRow("a column") << QSize(1, 41) << 3 << false << 0;
+    QTest::newRow("narrower than the window") << QSize(3, 5) << 4 << false << 0;
+    QTest::newRow("a card") << QSize(130, 90) << 2 << true << 0;
+    QTest::newRow("a large card, in bands") << QSize(900, 600) << 4 << true << 0;
+    QTest::newRow("random, small radius") << QSize(97, 64) << 1 << false << 0;
+    QTest::newRow("random, large radius") << QSize(120, 77) << 11 << false << 0;
+    QTest::newRow("a window past the exact multiply") << QSize(150, 140) << 60 << false << 0;
+    QTest::newRow("rows alike, runs about the window") << QSize(80, 120) << 3 << false << 10;
+    QTest::newRow("rows alike, long runs") << QSize(60, 200) << 2 << false << 40;
+    QTest::newRow("rows alike, in bands") << QSize(700, 400) << 4 << false << 20;
+    QTest::newRow("rows alike, window taller than the picture") << QSize(50, 9) << 6 << false << 9;
 }
 
 void TestShadowBlur::blurIsThreeBoxBlurs()
@@ -93,14 +99,23 @@ void TestShadowBlur::blurIsThreeBoxBlurs()
     QFETCH(QSize, size);
     QFETCH(int, radius);
     QFETCH(bool, solid);
+    QFETCH(int, runs);
     const int w = size.width(), h = size.height();
     std::mt19937 rng(uint(w * 7919 + h * 31 + radius));
     std::vector<uchar> a(size_t(w * h));
-    for (int y = 0; y < h; ++y)
+    int left = 0;  // rows still to repeat the one above
+    for (int y = 0; y < h; ++y) {
+        if (left > 0 && y > 0) {
+            std::copy_n(a.begin() + (y - 1) * w, w, a.begin() + y * w);
+            --left;
+            continue;
+        }
+        left = runs > 0 ? int(rng() % uint(runs)) : 0;
         for (int x = 0; x < w; ++x) {
             const bool inside = x > w / 5 && x < 4 * w / 5 && y > h / 5 && y < 4 * h / 5;
             a[size_t(y * w + x)] = uchar(solid ? (inside ? 255 : 0) : rng() % 256);
         }
+    }
     std::vector<uchar> expected = a;
     plainBlur(expected, w, h, radius);
     paint::blurAlpha(a.data(), w, h, radius);
