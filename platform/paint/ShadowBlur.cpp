@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <latch>
 #include <list>
@@ -34,117 +34,43 @@ inline uchar divide(std::uint32_t sum, const Divider& div)
     return uchar(Fast ? (sum * div.mul) >> 24 : sum / div.win);
 }
 
-// Which rows repeat the row above them, and which of those a pass leaves as they are. Rows
-// alike blur across alike, and a row amid a run of rows alike as tall as the window blurs down
-// to itself: the plain middle of a card then costs copies only. Marks may miss rows alike
-// (those are blurred as any other), never mark rows that differ.
-struct Rows {
-    std::vector<uchar> alike;  // the row equals the one above it
-    std::vector<uchar> kept;   // down, the row stays as it is
+// A picture's alpha, w bytes a row, where a row that repeats the one above it is kept once:
+// the plain middle of a card is one row, blurred once, and a pass down leaves it as it is.
+struct AlphaRows {
+    int w = 0, h = 0;
+    std::vector<uchar> bytes;  // the rows kept, w bytes each
+    std::vector<int> rowOf;    // each row of the picture: the row kept for it
 
-    Rows(const uchar* a, int w, int h) : alike(size_t(h), 0), kept(size_t(h), 0)
+    AlphaRows(int w, int h) : w(w), h(h), rowOf(size_t(h)) {}
+    // Made from `line(y, into)`, which writes the picture's row y.
+    template <typename Line>
+    static AlphaRows of(int w, int h, Line line)
     {
-        for (int y = 1; y < h; ++y)
-            alike[size_t(y)] = std::memcmp(a + qsizetype(y) * w, a + qsizetype(y - 1) * w, size_t(w)) == 0;
-    }
-    // Whether rows [a, b] all lie within the picture and equal each other.
-    bool run(int a, int b, const std::vector<int>& lastBreak) const
-    {
-        return a >= 0 && b < int(alike.size()) && lastBreak[size_t(b)] <= a;
-    }
-    // Before a pass down of radius r: what it keeps, and which of its rows come out alike.
-    void down(int r)
-    {
-        const int h = int(alike.size());
-        std::vector<int> lastBreak(static_cast<size_t>(h));  // the first row of the run each row is in
-        for (int y = 0; y < h; ++y)
-            lastBreak[size_t(y)] = y > 0 && alike[size_t(y)] ? lastBreak[size_t(y - 1)] : y;
-        std::vector<uchar> after(static_cast<size_t>(h), 0);
+        AlphaRows a(w, h);
+        std::vector<uchar> next(static_cast<size_t>(w));
         for (int y = 0; y < h; ++y) {
-            kept[size_t(y)] = run(y - r, y + r, lastBreak);
-            // Both windows' sums are of the same rows when the two together make one run.
-            after[size_t(y)] = y > 0 && run(y - 1 - r, y + r, lastBreak);
-        }
-        alike.swap(after);
-    }
-    // The rows a pass must compute, of w bytes each.
-    qsizetype work(const std::vector<uchar>& skipped, int w) const
-    {
-        return qsizetype(std::count(skipped.begin(), skipped.end(), uchar(0))) * w;
-    }
-};
-
-// One pass along rows [y0, y1): each byte becomes the mean of the 2r+1 around it, those beyond
-// the row's ends counting as 0. Through each row's running total, so that the middle of the
-// row is one subtraction a byte. A row alike the one above copies its result.
-template <bool Fast>
-void across(const uchar* src, uchar* dst, int w, int y0, int y1, int r, const Divider& div,
-            const std::vector<uchar>& alike)
-{
-    std::vector<std::uint32_t> total(size_t(w) + 1);
-    std::uint32_t* t = total.data();
-    for (int y = y0; y < y1; ++y) {
-        const uchar* s = src + qsizetype(y) * w;
-        uchar* d = dst + qsizetype(y) * w;
-        if (y > y0 && alike[size_t(y)]) {
-            std::memcpy(d, d - w, size_t(w));
-            continue;
-        }
-        for (int i = 0; i < w; ++i)
-            t[i + 1] = t[i] + s[i];
-        // t[b] - t[a]: the bytes from a to b - 1.
-        const int head = std::min(w, r), tail = std::max(head, w - r - 1);
-        for (int i = 0; i < head; ++i)
-            d[i] = divide<Fast>(t[std::min(w, i + r + 1)], div);
-        for (int i = head; i < tail; ++i)
-            d[i] = divide<Fast>(t[i + r + 1] - t[i - r], div);
-        for (int i = tail; i < w; ++i)
-            d[i] = divide<Fast>(t[std::min(w, i + r + 1)] - t[std::max(0, i - r)], div);
-    }
-}
-
-// The same down columns [x0, x1), all the columns of a row at once; a kept row is copied.
-template <bool Fast>
-void down(const uchar* src, uchar* dst, int w, int h, int x0, int x1, int r, const Divider& div,
-          const std::vector<uchar>& kept)
-{
-    const int n = x1 - x0;
-    std::vector<std::uint32_t> sums(size_t(n), 0);
-    std::uint32_t* sum = sums.data();
-    src += x0;
-    dst += x0;
-    auto row = [&](int y) { return src + qsizetype(y) * w; };
-    bool summed = false;  // sum holds the window of the row about to be written
-    for (int y = 0; y < h; ++y) {
-        uchar* d = dst + qsizetype(y) * w;
-        if (kept[size_t(y)]) {
-            std::memcpy(d, row(y), size_t(n));
-            summed = false;
-            continue;
-        }
-        if (!summed) {
-            std::fill(sum, sum + n, 0u);
-            for (int k = std::max(0, y - r); k <= std::min(h - 1, y + r); ++k) {
-                const uchar* s = row(k);
-                for (int x = 0; x < n; ++x)
-                    sum[x] += s[x];
+            line(y, next.data());
+            if (y > 0 && std::memcmp(next.data(), a.row(a.rowOf[size_t(y - 1)]), size_t(w)) == 0) {
+                a.rowOf[size_t(y)] = a.rowOf[size_t(y - 1)];
+                continue;
             }
-            summed = true;
+            a.rowOf[size_t(y)] = a.add();
+            std::memcpy(a.row(a.rowOf[size_t(y)]), next.data(), size_t(w));
         }
-        for (int x = 0; x < n; ++x)
-            d[x] = divide<Fast>(sum[x], div);
-        if (y + r + 1 < h) {
-            const uchar* in = row(y + r + 1);
-            for (int x = 0; x < n; ++x)
-                sum[x] += in[x];
-        }
-        if (y - r >= 0) {
-            const uchar* out = row(y - r);
-            for (int x = 0; x < n; ++x)
-                sum[x] -= out[x];
-        }
+        return a;
     }
-}
+    int rows() const { return int(bytes.size() / size_t(std::max(1, w))); }
+    uchar* row(int i) { return bytes.data() + qsizetype(i) * w; }
+    const uchar* row(int i) const { return bytes.data() + qsizetype(i) * w; }
+    int add()
+    {
+        bytes.resize(bytes.size() + size_t(w));
+        return rows() - 1;
+    }
+    bool operator==(const AlphaRows& o) const { return w == o.w && h == o.h && rowOf == o.rowOf && bytes == o.bytes; }
+    size_t hash() const { return qHashBits(bytes.data(), bytes.size(), qHashBits(rowOf.data(), rowOf.size() * sizeof(int))); }
+    qsizetype sizeInBytes() const { return qsizetype(bytes.size() + rowOf.size() * sizeof(int)); }
+};
 
 // Runs part(0) ... part(parts - 1) on this thread and on the helper threads free at once.
 void shared(int parts, const std::function<void(int)>& part)
@@ -173,26 +99,115 @@ void shared(int parts, const std::function<void(int)>& part)
     w->done.wait();
 }
 
+// Passes with much to compute go in bands to the helpers; waking them costs more than a little.
+int partsFor(qsizetype bytes) { return bytes >= 256 * 1024 ? 8 : 1; }
+
+// One pass across every kept row, in place: each byte becomes the mean of the 2r+1 around it,
+// those beyond the row's ends counting as 0. Through each row's running total, so that the
+// middle of the row is one subtraction a byte.
 template <bool Fast>
-void blur(uchar* alpha, int w, int h, int r, const Divider& div)
+void across(AlphaRows& a, int r, const Divider& div)
 {
-    std::vector<uchar> tmp(size_t(w) * size_t(h));
-    Rows rows(alpha, w, h);
-    // Passes with much to compute in bands, of rows across and of columns down, a band a helper.
-    auto partsFor = [](qsizetype work) { return work >= 128 * 1024 ? 8 : 1; };
-    for (int k = 0; k < 3; ++k) {
-        const int acrossParts = partsFor(rows.work(rows.alike, w));
-        const int band = (h + acrossParts - 1) / acrossParts;
-        shared(acrossParts, [&](int i) {
-            across<Fast>(alpha, tmp.data(), w, i * band, std::min(h, (i + 1) * band), r, div, rows.alike);
-        });
-        rows.down(r);
-        const int downParts = partsFor(rows.work(rows.kept, w));
-        const int cols = ((w + downParts - 1) / downParts + 15) / 16 * 16;
-        shared(downParts, [&](int i) {
-            down<Fast>(tmp.data(), alpha, w, h, std::min(w, i * cols), std::min(w, (i + 1) * cols), r, div, rows.kept);
-        });
+    const int w = a.w, n = a.rows(), parts = partsFor(qsizetype(n) * w), band = (n + parts - 1) / parts;
+    shared(parts, [&](int part) {
+        std::vector<std::uint32_t> total(size_t(w) + 1);
+        std::uint32_t* t = total.data();
+        for (int k = part * band; k < std::min(n, (part + 1) * band); ++k) {
+            uchar* d = a.row(k);
+            for (int i = 0; i < w; ++i)
+                t[i + 1] = t[i] + d[i];
+            // t[b] - t[a]: the bytes from a to b - 1.
+            const int head = std::min(w, r), tail = std::max(head, w - r - 1);
+            for (int i = 0; i < head; ++i)
+                d[i] = divide<Fast>(t[std::min(w, i + r + 1)], div);
+            for (int i = head; i < tail; ++i)
+                d[i] = divide<Fast>(t[i + r + 1] - t[i - r], div);
+            for (int i = tail; i < w; ++i)
+                d[i] = divide<Fast>(t[std::min(w, i + r + 1)] - t[std::max(0, i - r)], div);
+        }
+    });
+}
+
+// The same pass down the columns, into a new set of rows: a row whose whole window is one kept
+// row (within the picture) stays that row; the others are summed, column bands to the helpers.
+template <bool Fast>
+AlphaRows down(const AlphaRows& in, int r, const Divider& div)
+{
+    const int w = in.w, h = in.h;
+    AlphaRows out(w, h);
+    std::vector<int> summed;  // the rows of the picture whose window is summed
+    // The first row of the picture in the same run of one kept row as each row.
+    std::vector<int> runStart(static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+        runStart[size_t(y)] = y > 0 && in.rowOf[size_t(y)] == in.rowOf[size_t(y - 1)] ? runStart[size_t(y - 1)] : y;
+    bool sameAbove = false;
+    for (int y = 0; y < h; ++y) {
+        const bool same = y - r >= 0 && y + r < h && runStart[size_t(y + r)] <= y - r;
+        if (same && sameAbove) {  // both windows lie in one run
+            out.rowOf[size_t(y)] = out.rowOf[size_t(y - 1)];
+            continue;
+        }
+        out.rowOf[size_t(y)] = out.add();
+        if (same)
+            std::memcpy(out.row(out.rowOf[size_t(y)]), in.row(in.rowOf[size_t(y)]), size_t(w));
+        else
+            summed.push_back(y);
+        sameAbove = same;
     }
+    const int parts = partsFor(qsizetype(summed.size()) * w);
+    const int cols = ((w + parts - 1) / parts + 15) / 16 * 16;
+    shared(parts, [&](int part) {
+        const int x0 = std::min(w, part * cols), n = std::min(w, (part + 1) * cols) - x0;
+        std::vector<std::uint32_t> sums(size_t(std::max(0, n)), 0);
+        std::uint32_t* sum = sums.data();
+        auto line = [&](int y) { return in.row(in.rowOf[size_t(y)]) + x0; };
+        int last = -2;  // the row whose window `sum` holds
+        for (int y : summed) {
+            if (y != last + 1) {
+                std::fill(sum, sum + n, 0u);
+                for (int k = std::max(0, y - r); k <= std::min(h - 1, y + r); ++k) {
+                    const uchar* s = line(k);
+                    for (int x = 0; x < n; ++x)
+                        sum[x] += s[x];
+                }
+            } else {
+                // The window moves down a row.
+                if (y + r < h) {
+                    const uchar* s = line(y + r);
+                    for (int x = 0; x < n; ++x)
+                        sum[x] += s[x];
+                }
+                if (y - r - 1 >= 0) {
+                    const uchar* s = line(y - r - 1);
+                    for (int x = 0; x < n; ++x)
+                        sum[x] -= s[x];
+                }
+            }
+            last = y;
+            uchar* d = out.row(out.rowOf[size_t(y)]) + x0;
+            for (int x = 0; x < n; ++x)
+                d[x] = divide<Fast>(sum[x], div);
+        }
+    });
+    return out;
+}
+
+template <bool Fast>
+AlphaRows blur(AlphaRows a, int r, const Divider& div)
+{
+    for (int k = 0; k < 3; ++k) {
+        across<Fast>(a, r, div);
+        a = down<Fast>(a, r, div);
+    }
+    return a;
+}
+
+AlphaRows blurred(AlphaRows a, int radius)
+{
+    if (radius < 1 || a.w <= 0 || a.h <= 0)
+        return a;
+    const Divider div(2 * radius + 1);
+    return div.fast ? blur<true>(std::move(a), radius, div) : blur<false>(std::move(a), radius, div);
 }
 
 }  // namespace
@@ -201,26 +216,25 @@ namespace paint {
 
 void blurAlpha(uchar* alpha, int w, int h, int radius)
 {
-    if (radius < 1 || w <= 0 || h <= 0)
+    if (w <= 0 || h <= 0)
         return;
-    const Divider div(2 * radius + 1);
-    if (div.fast)
-        blur<true>(alpha, w, h, radius, div);
-    else
-        blur<false>(alpha, w, h, radius, div);
+    const AlphaRows a = blurred(AlphaRows::of(w, h, [&](int y, uchar* into) {
+        std::memcpy(into, alpha + qsizetype(y) * w, size_t(w));
+    }), radius);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(alpha + qsizetype(y) * w, a.row(a.rowOf[size_t(y)]), size_t(w));
 }
 
 namespace {
 
 // The shadows made lately, the last used last, within a budget of bytes.
 struct Made {
-    QSize size;
+    size_t hash;
     int radius;
     QRgb colour;
-    size_t hash;
-    std::vector<uchar> alpha;  // the silhouette's
+    AlphaRows silhouette;
     QImage picture;
-    qsizetype bytes() const { return qsizetype(alpha.size()) + picture.sizeInBytes(); }
+    qsizetype bytes() const { return silhouette.sizeInBytes() + picture.sizeInBytes(); }
 };
 
 // The colour laid through each alpha as the painter lays a solid fill through what lies
@@ -251,25 +265,10 @@ constexpr qsizetype budget = 32 * 1024 * 1024;  // a few panels, their buttons a
 std::list<Made> made;
 qsizetype madeBytes = 0;
 
-// The silhouette's alpha, packed.
-std::vector<uchar> alphaOf(const QImage& img)
-{
-    const int w = img.width(), h = img.height();
-    std::vector<uchar> alpha(size_t(w) * size_t(h));
-    for (int y = 0; y < h; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        uchar* a = alpha.data() + qsizetype(y) * w;
-        for (int x = 0; x < w; ++x)
-            a[x] = uchar(qAlpha(line[x]));
-    }
-    return alpha;
-}
-
-const Made* kept(const QSize& size, int radius, QRgb colour, size_t hash, const std::vector<uchar>& alpha)
+const Made* kept(size_t hash, int radius, QRgb colour, const AlphaRows& silhouette)
 {
     for (auto it = made.begin(); it != made.end(); ++it)
-        if (it->hash == hash && it->size == size && it->radius == radius && it->colour == colour &&
-            it->alpha == alpha) {
+        if (it->hash == hash && it->radius == radius && it->colour == colour && it->silhouette == silhouette) {
             made.splice(made.end(), made, it);
             return &*it;
         }
@@ -288,33 +287,51 @@ void keep(Made m)
     }
 }
 
-// The blur of `alpha` into `img`, coloured through `through`.
-void blurInto(QImage& img, std::vector<uchar>& alpha, int radius, const std::array<QRgb, 256>& through)
+// The picture of `a` coloured through `through`: a row alike the one above copies it.
+QImage coloured(const AlphaRows& a, const std::array<QRgb, 256>& through)
 {
-    const int w = img.width(), h = img.height();
-    blurAlpha(alpha.data(), w, h, radius);
-    for (int y = 0; y < h; ++y) {
+    QImage img(a.w, a.h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < a.h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        const uchar* a = alpha.data() + qsizetype(y) * w;
-        for (int x = 0; x < w; ++x)
-            line[x] = through[a[x]];
+        if (y > 0 && a.rowOf[size_t(y)] == a.rowOf[size_t(y - 1)]) {
+            std::memcpy(line, img.constScanLine(y - 1), size_t(a.w) * sizeof(QRgb));
+            continue;
+        }
+        const uchar* alpha = a.row(a.rowOf[size_t(y)]);
+        for (int x = 0; x < a.w; ++x)
+            line[x] = through[alpha[x]];
     }
+    return img;
 }
 
 }  // namespace
 
-QImage blurredShadow(QImage silhouette, int radius, const QColor& colour)
+QImage blurredShadow(const QImage& silhouette, int radius, const QColor& colour, QSize size, QPoint at)
 {
-    QImage img = std::move(silhouette).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    std::vector<uchar> alpha = alphaOf(img);
-    const size_t hash = qHashBits(alpha.data(), alpha.size());
-    if (const Made* m = kept(img.size(), radius, colour.rgba(), hash, alpha))
+    if (size.isEmpty())
+        size = silhouette.size();
+    const QImage src = silhouette.format() == QImage::Format_ARGB32_Premultiplied ||
+                               silhouette.format() == QImage::Format_ARGB32
+                           ? silhouette
+                           : silhouette.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The silhouette's alpha where it lies in the picture, transparent around it.
+    const int x0 = std::clamp(at.x(), 0, size.width()), x1 = std::clamp(at.x() + src.width(), 0, size.width());
+    AlphaRows alpha = AlphaRows::of(size.width(), size.height(), [&](int y, uchar* into) {
+        std::memset(into, 0, size_t(size.width()));
+        const int sy = y - at.y();
+        if (sy < 0 || sy >= src.height())
+            return;
+        const auto* line = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
+        for (int x = x0; x < x1; ++x)
+            into[x] = uchar(qAlpha(line[x - at.x()]));
+    });
+    const size_t hash = alpha.hash();
+    if (const Made* m = kept(hash, radius, colour.rgba(), alpha))
         return m->picture;
-    Made m{img.size(), radius, colour.rgba(), hash, alpha, {}};
-    blurInto(img, alpha, radius, colouring(colour));
-    m.picture = img;
+    Made m{hash, radius, colour.rgba(), alpha, coloured(blurred(alpha, radius), colouring(colour))};
+    QImage picture = m.picture;
     keep(std::move(m));
-    return img;
+    return picture;
 }
 
 }  // namespace paint

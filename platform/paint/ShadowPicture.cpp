@@ -29,24 +29,24 @@ void ShadowPicture::paint(QPainter* p, View& view, const Shadow& shadow, const O
         const QSize size(int(std::ceil(rect.width() * s)) + 2 * margin, int(std::ceil(rect.height() * s)) + 2 * margin);
         if (size.width() > 8192 || size.height() > 8192)
             return;
-        QImage img(size, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
+        QColor c = shadow.color;
+        c.setAlphaF(float(std::clamp(shadow.alpha, 0.0, 1.0)));
+        const int radius = std::max(1, int(std::lround(shadow.blur / 2)));
         if (own.image && own.scale == s && own.bounds == rect) {
-            const int at = margin - 1, w = std::min(own.image->width(), img.width() - at);
-            for (int y = 0; y < own.image->height() && y + at < img.height(); ++y)
-                std::copy_n(reinterpret_cast<const QRgb*>(own.image->constScanLine(y)), w,
-                            reinterpret_cast<QRgb*>(img.scanLine(y + at)) + at);
+            // The layer's picture has a pixel of rim where the shadow has its margin.
+            picture_ = blurredShadow(*own.image, radius, c, size, QPoint(margin - 1, margin - 1));
         } else {
+            QImage img(size, QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
             QPainter ip(&img);
             ip.setRenderHint(QPainter::Antialiasing);
             ip.translate(margin, margin);
             ip.scale(s, s);
             ip.translate(-rect.topLeft());
             view.renderSilhouette(&ip, img);
+            ip.end();
+            picture_ = blurredShadow(img, radius, c);
         }
-        QColor c = shadow.color;
-        c.setAlphaF(float(std::clamp(shadow.alpha, 0.0, 1.0)));
-        picture_ = blurredShadow(std::move(img), std::max(1, int(std::lround(shadow.blur / 2))), c);
         scale_ = s;
         stale_ = false;
     }

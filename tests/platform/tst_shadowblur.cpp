@@ -20,6 +20,7 @@ private slots:
     void blurIsThreeBoxBlurs();
     void colourGoesThroughTheBlur_data();
     void colourGoesThroughTheBlur();
+    void aPlacedSilhouetteIsItsPaddedPicture();
     void descendantsCastTheirShadow_data();
     void descendantsCastTheirShadow();
     void aLoneDrawingCastsItsOwnShadow();
@@ -91,6 +92,7 @@ void TestShadowBlur::blurIsThreeBoxBlurs_data()
     QTest::newRow("rows alike, runs about the window") << QSize(80, 120) << 3 << false << 10;
     QTest::newRow("rows alike, long runs") << QSize(60, 200) << 2 << false << 40;
     QTest::newRow("rows alike, in bands") << QSize(700, 400) << 4 << false << 20;
+    QTest::newRow("random, in bands") << QSize(640, 480) << 3 << false << 0;
     QTest::newRow("rows alike, window taller than the picture") << QSize(50, 9) << 6 << false << 9;
 }
 
@@ -159,6 +161,27 @@ void TestShadowBlur::colourGoesThroughTheBlur()
     QCOMPARE(paint::blurredShadow(silhouette, 2, colour), expected);
     // Made again, it is the same picture.
     QCOMPARE(paint::blurredShadow(silhouette, 2, colour), expected);
+}
+
+void TestShadowBlur::aPlacedSilhouetteIsItsPaddedPicture()
+{
+    // A silhouette placed in a larger picture, partly beyond its right and bottom edges, casts
+    // the shadow of that picture drawn with the silhouette in it.
+    QImage silhouette(40, 30, QImage::Format_ARGB32_Premultiplied);
+    silhouette.fill(Qt::transparent);
+    {
+        QPainter p(&silhouette);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(QRectF(2, 2, 36, 26), 8, 8);
+    }
+    const QSize size(48, 34);
+    const QPoint at(12, 7);
+    QImage padded(size, QImage::Format_ARGB32_Premultiplied);
+    padded.fill(Qt::transparent);
+    QPainter(&padded).drawImage(at, silhouette);
+    const QColor colour(0x50, 0x50, 0x60, 200);
+    QCOMPARE(paint::blurredShadow(silhouette, 3, colour, size, at), paint::blurredShadow(padded, 3, colour));
 }
 
 void TestShadowBlur::descendantsCastTheirShadow_data()
