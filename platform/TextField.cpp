@@ -284,18 +284,34 @@ QRectF TextField::textRect() const
 
 QRectF TextField::contentRect() const { return textRect(); }
 
-void TextField::paintContent(QPainter* p)
+TextField::Drawing TextField::drawing() const
 {
-    if (editor_)
-        return;  // the editor draws the text
-    p->setRenderHint(QPainter::TextAntialiasing);
-    p->setFont(drawnFont());
-    p->setPen(tinted(color_));
     // A sized-to-fit text keeps its lines' own alignment (centred lines of a two-line instruction).
     const Qt::Alignment a = autoSize_      ? (align_ & Qt::AlignHorizontal_Mask) | Qt::AlignTop
                             : box_.isEmpty() ? Qt::Alignment(Qt::AlignLeft | Qt::AlignTop)
                                              : align_;
-    QTextOption opt(a);
-    opt.setWrapMode(wrap_ ? QTextOption::WordWrap : QTextOption::NoWrap);
-    p->drawText(textRect(), text_, opt);
+    return {drawnFont(), tinted(color_), textRect(), text_, a, wrap_};
+}
+
+void TextField::Drawing::draw(QPainter* p) const
+{
+    p->setRenderHint(QPainter::TextAntialiasing);
+    p->setFont(font);
+    p->setPen(colour);
+    QTextOption opt(alignment);
+    opt.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    p->drawText(rect, text, opt);
+}
+
+void TextField::paintContent(QPainter* p)
+{
+    if (!editor_)  // else the editor draws the text
+        drawing().draw(p);
+}
+
+std::function<void(QPainter*)> TextField::detachedContent() const
+{
+    if (editor_)
+        return {};
+    return [d = drawing()](QPainter* p) { d.draw(p); };
 }

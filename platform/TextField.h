@@ -65,9 +65,21 @@ protected:
     void contentChanged() override;
     QRectF contentRect() const override;
     void paintContent(QPainter* p) override;
+    std::function<void(QPainter*)> detachedContent() const override;
     QColor soleColour() const override { return editor_ || color_.alpha() != 255 ? QColor() : color_; }
 
 private:
+    // What the text's drawing reads, copied: drawn the same on any thread.
+    struct Drawing {
+        QFont font;
+        QColor colour;
+        QRectF rect;
+        QString text;
+        Qt::Alignment alignment;
+        bool wrap;
+        void draw(QPainter* p) const;
+    };
+    Drawing drawing() const;
     QRectF textRect() const;
     bool fitsBox(const QFont& f) const;
     // The unwrapped lines' widest advance and their height together.

@@ -582,7 +582,7 @@ void View::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
         return;
     // Upright on the device under a quarter-turned ancestor, with no shadow or flip of its own:
     // a device copy, blitted while it moves.
-    if (uprightTurn(p->worldTransform()) && !hasShadow() && rotY_ == 0) {
+    if (drawsUpright(p->worldTransform())) {
         turned_.reset();
         if (!upright_)
             upright_ = std::make_unique<paint::UprightPicture>();
@@ -668,9 +668,8 @@ void View::paintShadow(QPainter* p)
     // A view that draws nothing but its own drawing, through its turned layer: its shadow falls
     // from that layer's picture, made first, rather than from a second drawing of it.
     paint::ShadowPicture::Own own;
-    double alpha = 1;
-    if (shadowPicture_->stale(p->worldTransform()) && drawsSubtree_ && !still_ && rotY_ == 0 && childItems().isEmpty() &&
-        !uprightTurn(p->worldTransform()) && !lonePicture(alpha)) {
+    if (shadowPicture_->stale(p->worldTransform()) && rotY_ == 0 && childItems().isEmpty() &&
+        drawsFromTurnedLayer(p->worldTransform())) {
         const double s = turnedScale(p->worldTransform());
         const QRectF bounds = subtreeBounds();
         if (s > 0 && !bounds.isEmpty()) {
@@ -680,6 +679,14 @@ void View::paintShadow(QPainter* p)
         }
     }
     shadowPicture_->paint(p, *this, shadow_, own);
+}
+
+bool View::drawsUpright(const QTransform& device) const { return uprightTurn(device) && !hasShadow() && rotY_ == 0; }
+
+bool View::drawsFromTurnedLayer(const QTransform& device) const
+{
+    double alpha = 1;
+    return drawsSubtree_ && !stillLayer_ && !lonePicture(alpha) && !drawsUpright(device);
 }
 
 double View::turnedScale(const QTransform& device) const
@@ -912,25 +919,41 @@ const Picture* View::lonePicture(double& opacity) const
     return found;
 }
 
-void View::prepareLonePictures(const QGraphicsScene* scene, const QTransform& view, const QRect& device)
+void View::preparePictures(const QGraphicsScene* scene, const QTransform& view, const QRect& device,
+                           QPainter::RenderHints hints)
 {
     paint::HelperCopies::finish();
     std::vector<paint::HelperCopies::Job> jobs;
+    int lones = 0;
     for (View* v : subtreeDrawers()) {
         if (v->scene() != scene || !v->isVisible() || v->effectiveOpacity() <= 0)
             continue;
+        const QTransform toDevice = v->sceneTransform() * view;
         double alpha = 1;
-        const Picture* pic = v->lonePicture(alpha);
-        if (!pic)
+        if (const Picture* pic = v->lonePicture(alpha)) {
+            if (!v->lone_)
+                v->lone_ = std::make_unique<paint::LonePicture>();
+            if (auto job = v->lone_->jobFor(*pic, pic->sceneTransform() * view, device)) {
+                jobs.push_back(std::move(*job));
+                ++lones;
+            }
             continue;
-        if (!v->lone_)
-            v->lone_ = std::make_unique<paint::LonePicture>();
-        if (auto job = v->lone_->jobFor(*pic, pic->sceneTransform() * view, device))
+        }
+        if (!v->childItems().isEmpty() || v->mask_ || !v->drawsFromTurnedLayer(toDevice) ||
+            !toDevice.mapRect(v->subtreeBounds()).intersects(device))
+            continue;
+        const double s = v->turnedScale(toDevice);
+        const auto drawing = v->detachedContent();
+        if (s == 0 || !drawing)
+            continue;
+        if (!v->turned_)
+            v->turned_ = std::make_unique<paint::TurnedLayer>();
+        if (auto job = v->turned_->jobFor(drawing, v->subtreeBounds(), s, hints))
             jobs.push_back(std::move(*job));
     }
-    // One alone is drawn straight onto the device, as it would be without this.
-    if (jobs.size() >= 2)
+    // One lone picture alone is drawn straight onto the device, as it would be without this.
+    if (jobs.size() >= 2 || (jobs.size() == 1 && lones == 0))
         paint::HelperCopies::start(std::move(jobs));
 }
 
-void View::finishLonePictures() { paint::HelperCopies::finish(); }
+void View::finishPictures() { paint::HelperCopies::finish(); }

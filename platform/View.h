@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QGraphicsObject>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QTransform>
@@ -165,14 +166,17 @@ public:
     // `view` (the window's transform from the stage).
     bool coversOpaquely(const QTransform& view, const QRect& device) const;
 
-    // Before a frame of `scene` drawn through `view`: the views drawn from one picture alone
-    // that moved, turned or grew since they were last drawn, and show within `device`, get
-    // their picture as the device shows it made anew on the helper threads, while the frame
-    // draws what lies beneath them; the first of them drawn waits for the rest.
-    static void prepareLonePictures(const QGraphicsScene* scene, const QTransform& view, const QRect& device);
+    // Before a frame of `scene` drawn through `view` with `hints`, for the views that show
+    // within `device`: those drawn from one picture alone that moved, turned or grew since they
+    // were last drawn get their picture as the device shows it made anew on the helper threads,
+    // and those drawn from their turned layer, with no children, get that layer's picture made
+    // there when it is stale (shown for the first time, or changed), while the frame draws what
+    // lies beneath them. Each waits for its own picture when it is drawn.
+    static void preparePictures(const QGraphicsScene* scene, const QTransform& view, const QRect& device,
+                                QPainter::RenderHints hints);
     // Waits for the pictures being made for this frame (the end of a frame calls it), taking
     // those no helper has begun.
-    static void finishLonePictures();
+    static void finishPictures();
 
     // How this view is painted now, and why: the one place that chooses the way.
     void paint(QPainter* p, const QStyleOptionGraphicsItem* opt, QWidget* w) override;
@@ -212,6 +216,9 @@ protected:
     // The one opaque colour the own drawing is made of, before tints, if it has only one: a
     // still layer then keeps its coverage and refills it when the tint changes.
     virtual QColor soleColour() const { return {}; }
+    // The own drawing as paintContent draws it, holding copies of all it reads, so that a helper
+    // thread may draw it while the view lives on; empty for a drawing that cannot be drawn so.
+    virtual std::function<void(QPainter*)> detachedContent() const { return {}; }
     // True when the own drawing is cheaper to paint afresh at each frame than to blit from a
     // device picture (a plain opaque rectangle: a fill only writes its pixels, a blit reads them
     // as well).
@@ -238,6 +245,12 @@ private:
     QRectF shadowMargins() const;
     QRectF paintedRect() const;  // own drawing plus the children a shadow covers
     void paintShadow(QPainter* p);
+    // Whether, drawing its subtree itself through `device` and neither as a still layer nor from
+    // one picture alone, it draws an upright copy of it (under a quarter-turned ancestor).
+    bool drawsUpright(const QTransform& device) const;
+    // Whether, drawing its subtree itself through `device`, it draws it from its turned layer
+    // (paint()'s last way) rather than as a still layer, one picture alone or an upright copy.
+    bool drawsFromTurnedLayer(const QTransform& device) const;
     // The view's scale on `device` without its turn, as its turned layer is drawn; 0 when its
     // transform cannot be undone.
     double turnedScale(const QTransform& device) const;

@@ -65,21 +65,44 @@ void DeviceCopy::blit(QPainter* p, QPoint topLeft, double alpha) const
 
 namespace {
 
-// A job is seen whole by whoever takes it.
+// A job is seen whole by whoever takes it: each is taken once, by a helper or by the frame's
+// thread when it waits for it.
 struct Work {
+    enum State { Free, Taken, Done };
     std::vector<HelperCopies::Job> jobs;
+    std::vector<std::atomic<int>> states;
     std::atomic<size_t> next;
     std::latch done;
 
-    Work(std::vector<HelperCopies::Job> list, int helpers) : jobs(std::move(list)), done(helpers)
+    Work(std::vector<HelperCopies::Job> list, int helpers) : jobs(std::move(list)), states(jobs.size()), done(helpers)
     {
+        for (auto& s : states)
+            s.store(Free, std::memory_order_relaxed);
         next.store(0, std::memory_order_release);
+    }
+    // Makes job i unless someone has taken it.
+    bool take(size_t i)
+    {
+        int free = Free;
+        if (!states[i].compare_exchange_strong(free, Taken, std::memory_order_acq_rel))
+            return false;
+        jobs[i].make(*jobs[i].copy);
+        states[i].store(Done, std::memory_order_release);
+        states[i].notify_all();
+        return true;
     }
     void work()
     {
         for (size_t i = next.fetch_add(1, std::memory_order_acq_rel); i < jobs.size();
              i = next.fetch_add(1, std::memory_order_acq_rel))
-            jobs[i].copy->copyOf(jobs[i].source, jobs[i].smooth, jobs[i].at, jobs[i].size, false);
+            take(i);
+    }
+    void waitFor(size_t i)
+    {
+        if (take(i))
+            return;
+        for (int s = states[i].load(std::memory_order_acquire); s != Done; s = states[i].load(std::memory_order_acquire))
+            states[i].wait(s, std::memory_order_acquire);
     }
 };
 
@@ -87,12 +110,20 @@ Work* current = nullptr;  // the copies being made for the frame being drawn
 
 }  // namespace
 
+HelperCopies::Job HelperCopies::copyJob(DeviceCopy* copy, const QImage& source, bool smooth, const QTransform& at,
+                                        QSize size)
+{
+    return {copy, [source, smooth, at, size](DeviceCopy& c) { c.copyOf(source, smooth, at, size, false); }};
+}
+
 void HelperCopies::start(std::vector<Job> jobs)
 {
     finish();
     QThreadPool* pool = QThreadPool::globalInstance();
     const int wanted = std::min(int(jobs.size()), pool->maxThreadCount());
     auto* w = new Work(std::move(jobs), wanted);
+    for (const Job& j : w->jobs)
+        j.copy->pending_ = true;
     int helpers = 0;
     while (helpers < wanted && pool->tryStart([w] {
         w->work();
@@ -100,11 +131,18 @@ void HelperCopies::start(std::vector<Job> jobs)
     }))
         ++helpers;
     w->done.count_down(wanted - helpers);
-    for (const Job& j : w->jobs)
-        j.copy->pending_ = true;
     current = w;
     if (helpers == 0)
         finish();  // no one to share with: made now, one after the other
+}
+
+void HelperCopies::waitFor(const DeviceCopy& copy)
+{
+    if (!copy.pending_ || !current)
+        return;
+    for (size_t i = 0; i < current->jobs.size(); ++i)
+        if (current->jobs[i].copy == &copy)
+            current->waitFor(i);
 }
 
 void HelperCopies::finish()

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QTransform>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -35,6 +37,8 @@ public:
     // Whether its edges were drawn antialiased.
     bool smoothEdges() const { return smoothEdges_; }
     bool pending() const { return pending_; }
+    // Leaves it empty: its picture, once made.
+    QImage take() { return std::exchange(image_, QImage()); }
 
     // A transparent picture of `size` to draw `source` into through `at` (its memory stays while
     // its size does).
@@ -59,16 +63,18 @@ private:
 // left when it waits. One frame's work at a time.
 class HelperCopies {
 public:
+    // `make` draws `copy` and reads nothing the frame's thread may change meanwhile.
     struct Job {
         DeviceCopy* copy;
-        QImage source;
-        bool smooth;
-        QTransform at;
-        QSize size;
+        std::function<void(DeviceCopy&)> make;
     };
+    // A copy of `source` drawn through `at` into a picture of `size` (DeviceCopy::copyOf).
+    static Job copyJob(DeviceCopy* copy, const QImage& source, bool smooth, const QTransform& at, QSize size);
     // Hands the jobs to the helpers free at once (never a thread busy elsewhere), after the
     // last frame's work is done; with none free they are made now, one after the other.
     static void start(std::vector<Job> jobs);
+    // Waits for `copy` alone, making it here if no helper has begun it.
+    static void waitFor(const DeviceCopy& copy);
     // Waits for the jobs begun, taking those no helper has begun.
     static void finish();
 };

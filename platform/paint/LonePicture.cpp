@@ -24,8 +24,7 @@ OnDevice onDevice(const QImage& img, const QTransform& t)
 
 void LonePicture::paint(QPainter* p, const Picture& pic, const QTransform& toDevice, double alpha)
 {
-    if (copy_.pending())
-        HelperCopies::finish();
+    HelperCopies::waitFor(copy_);
     const QImage& img = pic.image();
     const auto [device, at] = onDevice(img, toDevice);
     const bool still = samePlacement(at, lastAt_) && img.cacheKey() == lastSource_;
@@ -61,7 +60,7 @@ std::optional<HelperCopies::Job> LonePicture::jobFor(const Picture& pic, const Q
     // A rectangle of no width still "intersects" one that holds its edge.
     if (shown.isEmpty() || !shown.intersects(device) || copy_.shows(at, img.cacheKey()))
         return std::nullopt;
-    return HelperCopies::Job{&copy_, img, pic.smooth(), at, shown.size()};
+    return HelperCopies::copyJob(&copy_, img, pic.smooth(), at, shown.size());
 }
 
 }  // namespace paint

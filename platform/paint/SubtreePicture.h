@@ -25,6 +25,13 @@ public:
 
     // Drawn anew, a picture of `size`.
     void redraw(View& view, QSize size, const QTransform& placement, QPainter::RenderHints hints);
+    // `img`, drawn elsewhere through `placement`, becomes the picture.
+    void adopt(QImage img, const QTransform& placement)
+    {
+        image_ = std::move(img);
+        placement_ = placement;
+        stale_ = false;
+    }
     void drop()
     {
         image_ = QImage();

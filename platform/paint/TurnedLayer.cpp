@@ -6,20 +6,62 @@
 
 namespace paint {
 
-const QImage* TurnedLayer::picture(const QPainter* p, View& view, const QRectF& r, double s)
+std::optional<TurnedLayer::Frame> TurnedLayer::frameOf(const QRectF& r, double s)
 {
     // With a pixel of rim around it, at the scale it is drawn at: the placement's own scale.
-    if (picture_.stale() || std::abs(s - picture_.placement().m11()) > 1e-3 || picture_.isNull()) {
-        const QSize size(int(std::ceil(r.width() * s)) + 2, int(std::ceil(r.height() * s)) + 2);
-        if (size.width() > 8192 || size.height() > 8192)
+    const QSize size(int(std::ceil(r.width() * s)) + 2, int(std::ceil(r.height() * s)) + 2);
+    if (size.width() > 8192 || size.height() > 8192)
+        return std::nullopt;
+    QTransform placement;
+    placement.translate(1, 1);
+    placement.scale(s, s);
+    placement.translate(-r.left(), -r.top());
+    return Frame{size, placement};
+}
+
+bool TurnedLayer::aheadMatches(const Frame& f, QPainter::RenderHints hints) const
+{
+    return aheadFresh_ && ahead_.shows(f.placement, 0) && ahead_.image().size() == f.size && aheadHints_ == hints;
+}
+
+bool TurnedLayer::madeAt(double s) const
+{
+    return !picture_.stale() && std::abs(s - picture_.placement().m11()) <= 1e-3 && !picture_.isNull();
+}
+
+const QImage* TurnedLayer::picture(const QPainter* p, View& view, const QRectF& r, double s)
+{
+    if (!madeAt(s)) {
+        const std::optional<Frame> f = frameOf(r, s);
+        if (!f)
             return nullptr;
-        QTransform placement;
-        placement.translate(1, 1);
-        placement.scale(s, s);
-        placement.translate(-r.left(), -r.top());
-        picture_.redraw(view, size, placement, p->renderHints());
+        HelperCopies::waitFor(ahead_);
+        const bool madeAhead = aheadMatches(*f, p->renderHints());
+        QImage ahead = ahead_.take();
+        if (madeAhead)
+            picture_.adopt(std::move(ahead), f->placement);
+        else
+            picture_.redraw(view, f->size, f->placement, p->renderHints());
+        aheadFresh_ = false;
     }
     return &picture_.image();
+}
+
+std::optional<HelperCopies::Job> TurnedLayer::jobFor(const std::function<void(QPainter*)>& drawing, const QRectF& r,
+                                                     double s, QPainter::RenderHints hints)
+{
+    const std::optional<Frame> f = frameOf(r, s);
+    if (!f || madeAt(s) || ahead_.pending() || aheadMatches(*f, hints))
+        return std::nullopt;
+    aheadHints_ = hints;
+    aheadFresh_ = true;
+    return HelperCopies::Job{&ahead_, [drawing, f = *f, hints](DeviceCopy& c) {
+                                 QImage& into = c.remake(f.size, f.placement, 0, false);
+                                 QPainter ip(&into);
+                                 ip.setRenderHints(hints);
+                                 ip.setWorldTransform(f.placement);
+                                 drawing(&ip);
+                             }};
 }
 
 void TurnedLayer::paint(QPainter* p, View& view, const QRectF& r, double s)
