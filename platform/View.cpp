@@ -519,8 +519,10 @@ QRectF View::boundingRect() const
         r.adjust(m.left(), m.top(), m.right() + std::abs(shadow_.distance), m.bottom() + std::abs(shadow_.distance));
     }
     // Whole device pixels wide and high: Qt sizes a device cache by rounding both edges, so a
-    // fractional size would flip by a pixel as the view moves and redraw it at every flip.
-    if (scene() && rot_ == 0 && rotY_ == 0 && !r.isEmpty()) {
+    // fractional size would flip by a pixel as the view moves and redraw it at every flip. A view
+    // its ancestor draws keeps no cache, and the ancestor keeps its bounds: a pixel measured while
+    // it is shrunk to nothing would stay a thousand units once it has grown.
+    if (scene() && !drawnByAncestor_ && rot_ == 0 && rotY_ == 0 && !r.isEmpty()) {
         const QTransform t = sceneTransform();
         const double sx = std::max(1e-3, std::hypot(t.m11(), t.m12())), sy = std::max(1e-3, std::hypot(t.m21(), t.m22()));
         r.setWidth(std::ceil(r.width() * sx) / sx);

@@ -18,6 +18,10 @@ private slots:
     // Under a scaled quarter turn each child draws from its own upright picture.
     void quarterTurnedChildrenFollowChanges_data();
     void quarterTurnedChildrenFollowChanges();
+    // A child of a quarter turn whose drawing changes while it is shrunk to nothing (a card dealt
+    // before it grows) keeps the bounds of its drawing once grown, not bounds of a pixel at no
+    // scale: its upright picture is then its drawing's size.
+    void childGrownFromNothingKeepsItsBounds();
     // Views of one picture each that move together have their device pictures made before the
     // frame, side by side: each frame must show every one where it is now, as it is now.
     void movingLonePicturesShowAsTheyAreNow_data();
@@ -188,6 +192,28 @@ void TestTurnedView::quarterTurnedChildrenFollowChanges()
     mark->setAlpha(1);
     QVERIFY(near(shown(d, mark, {0, 0}), blue));
     QVERIFY(near(shown(d, card, {-80, 0}), red));
+}
+
+void TestTurnedView::childGrownFromNothingKeepsItsBounds()
+{
+    Driver d;
+    auto* zone = d.scene.stage.add(new View(QStringLiteral("zone")));
+    zone->setPos(500, 380);
+    zone->setScaleXY(0.9);
+    zone->setRotationDeg(-90);
+    auto* card = zone->add(new View(QStringLiteral("card")));
+    auto* face = card->add(new Shape(QStringLiteral("face")));
+    face->addRect(QRectF(-100, -60, 200, 120), red);
+    card->setScaleXY(0);
+    face->addRect(QRectF(-20, -20, 40, 40), blue);
+    // Asked for while shrunk, as a hit test under the pointer asks.
+    QVERIFY(card->boundingRect().isValid());
+    card->setScaleXY(1);
+    QVERIFY(near(shown(d, card, {0, 0}), blue));
+    QVERIFY(near(shown(d, card, {-80, 0}), red));
+    const QRectF grown = card->boundingRect();
+    QVERIFY2(QRectF(-102, -62, 204, 124).contains(grown),
+             qPrintable(QStringLiteral("%1 x %2").arg(grown.width()).arg(grown.height())));
 }
 
 namespace {
