@@ -35,7 +35,7 @@ void Stage::addView(View* v)
 void Stage::drawBackground(QPainter* p, const QRectF& rect)
 {
     const QRect device = p->worldTransform().mapRect(rect).toAlignedRect();
-    View::preparePictures(this, p, device);
+    View::preparePictures(this, p->worldTransform(), device, p->renderHints());
     for (const QPointer<View>& v : added_)
         if (v && !v->parentItem() && v->scene() == this && v->coversOpaquely(p->worldTransform(), device))
             return;

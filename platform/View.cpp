@@ -2,7 +2,6 @@
 
 #include "platform/Picture.h"
 #include "platform/Shape.h"
-#include "platform/paint/CachePicture.h"
 #include "platform/paint/KeptCoverage.h"
 #include "platform/paint/LonePicture.h"
 #include "platform/paint/Resample.h"
@@ -38,20 +37,10 @@ std::unordered_set<View*>& subtreeDrawers()
     return *views;
 }
 
-// The views not drawn since they were made or last changed: Qt makes their device pixmaps anew.
-std::unordered_set<View*>& undrawnViews()
-{
-    static auto* views = new std::unordered_set<View*>;
-    return *views;
-}
-
-quint64 frameCount = 0;  // the frames prepared so far
-
 }  // namespace
 
 View::View(const QString& name, QGraphicsItem* parent) : QGraphicsObject(parent)
 {
-    undrawnViews().insert(this);
     setObjectName(name);
     setAcceptedMouseButtons(Qt::LeftButton);
     // Each view's drawing is kept as a device pixmap: moving or fading it is then one blit,
@@ -62,11 +51,7 @@ View::View(const QString& name, QGraphicsItem* parent) : QGraphicsObject(parent)
         applyLayering(true);
 }
 
-View::~View()
-{
-    subtreeDrawers().erase(this);
-    undrawnViews().erase(this);
-}
+View::~View() { subtreeDrawers().erase(this); }
 
 // ---------------------------------------------------------------------------------------- tree
 
@@ -247,7 +232,6 @@ void View::invalidateGeometry()
 
 void View::contentChanged()
 {
-    undrawnViews().insert(this);
     coverage_.reset();
     prepareGeometryChange();
     update();
@@ -555,17 +539,15 @@ QPainterPath View::shape() const
 // (platform/paint/). Each way keeps its state in its own unit, held here only while it is on.
 void View::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    undrawnViews().erase(this);
     // The ancestor that draws its subtree itself draws this view in its picture.
     if (drawnByAncestor_)
         return;
     if (shadowPicture_)
         paintShadow(p);
     // Its own drawing alone: Qt keeps it as a device pixmap or has it drawn afresh at each paint
-    // (applyCacheMode says which), the pixmap perhaps made ahead.
+    // (applyCacheMode says which).
     if (!drawsSubtree_) {
-        if (!cachePicture_ || !cachePicture_->paint(p, frameCount))
-            renderOwn(p);
+        renderOwn(p);
         return;
     }
     // It draws its subtree itself (shouldDrawSubtree says why).
@@ -939,11 +921,10 @@ const Picture* View::lonePicture(double& opacity) const
     return found;
 }
 
-void View::preparePictures(const QGraphicsScene* scene, const QPainter* p, const QRect& exposed)
+void View::preparePictures(const QGraphicsScene* scene, const QTransform& view, const QRect& device,
+                           QPainter::RenderHints hints)
 {
     paint::HelperCopies::finish();
-    ++frameCount;
-    const QTransform& view = p->worldTransform();
     std::vector<paint::HelperCopies::Job> jobs;
     int lones = 0;
     for (View* v : subtreeDrawers()) {
@@ -954,14 +935,14 @@ void View::preparePictures(const QGraphicsScene* scene, const QPainter* p, const
         if (const Picture* pic = v->lonePicture(alpha)) {
             if (!v->lone_)
                 v->lone_ = std::make_unique<paint::LonePicture>();
-            if (auto job = v->lone_->jobFor(*pic, pic->sceneTransform() * view, exposed)) {
+            if (auto job = v->lone_->jobFor(*pic, pic->sceneTransform() * view, device)) {
                 jobs.push_back(std::move(*job));
                 ++lones;
             }
             continue;
         }
         if (!v->childItems().isEmpty() || v->mask_ || !v->drawsFromTurnedLayer(toDevice) ||
-            !toDevice.mapRect(v->subtreeBounds()).intersects(exposed))
+            !toDevice.mapRect(v->subtreeBounds()).intersects(device))
             continue;
         const double s = v->turnedScale(toDevice);
         const auto drawing = v->detachedContent();
@@ -969,21 +950,7 @@ void View::preparePictures(const QGraphicsScene* scene, const QPainter* p, const
             continue;
         if (!v->turned_)
             v->turned_ = std::make_unique<paint::TurnedLayer>();
-        if (auto job = v->turned_->jobFor(drawing, v->subtreeBounds(), s, p->renderHints()))
-            jobs.push_back(std::move(*job));
-    }
-    const QRect viewRect(QPoint(0, 0), QSize(p->device()->width(), p->device()->height()));
-    for (View* v : undrawnViews()) {
-        if (v->scene() != scene || !v->QGraphicsItem::isVisible() || v->effectiveOpacity() <= 0 ||
-            v->cacheMode() != DeviceCoordinateCache || v->drawsSubtree_ || v->drawnByAncestor_ || v->mask_)
-            continue;
-        const auto drawing = v->detachedContent();
-        if (!drawing)
-            continue;
-        if (!v->cachePicture_)
-            v->cachePicture_ = std::make_unique<paint::CachePicture>();
-        if (auto job = v->cachePicture_->jobFor(drawing, v->boundingRect(), v->sceneTransform() * view, viewRect,
-                                                p->renderHints(), frameCount))
+        if (auto job = v->turned_->jobFor(drawing, v->subtreeBounds(), s, hints))
             jobs.push_back(std::move(*job));
     }
     // One lone picture alone is drawn straight onto the device, as it would be without this.

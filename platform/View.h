@@ -15,7 +15,6 @@
 class QTouchEvent;
 class Picture;
 namespace paint {
-class CachePicture;
 class KeptCoverage;
 class LonePicture;
 class ShadowPicture;
@@ -167,14 +166,14 @@ public:
     // `view` (the window's transform from the stage).
     bool coversOpaquely(const QTransform& view, const QRect& device) const;
 
-    // Before a frame of `scene` drawn by `p` (on the window, through the window's transform),
-    // for the views that show within `exposed` (device pixels), while the frame draws what lies
-    // beneath them, made on the helper threads: the pictures of those drawn from one picture
-    // alone that moved, turned or grew since they were last drawn, as the device shows them;
-    // those of the turned layers of childless views when stale (shown for the first time, or
-    // changed); and Qt's device pixmaps of the views never drawn since they changed. Each view
-    // waits for its own picture when it is drawn.
-    static void preparePictures(const QGraphicsScene* scene, const QPainter* p, const QRect& exposed);
+    // Before a frame of `scene` drawn through `view` with `hints`, for the views that show
+    // within `device`: those drawn from one picture alone that moved, turned or grew since they
+    // were last drawn get their picture as the device shows it made anew on the helper threads,
+    // and those drawn from their turned layer, with no children, get that layer's picture made
+    // there when it is stale (shown for the first time, or changed), while the frame draws what
+    // lies beneath them. Each waits for its own picture when it is drawn.
+    static void preparePictures(const QGraphicsScene* scene, const QTransform& view, const QRect& device,
+                                QPainter::RenderHints hints);
     // Waits for the pictures being made for this frame (the end of a frame calls it), taking
     // those no helper has begun.
     static void finishPictures();
@@ -309,5 +308,4 @@ private:
     std::unique_ptr<paint::UprightPicture> upright_;  // upright under a quarter-turned ancestor
     std::unique_ptr<paint::TurnedLayer> turned_;      // turned, flipped or shadowed
     std::unique_ptr<paint::KeptCoverage> coverage_;   // one colour, drawn by a still layer
-    std::unique_ptr<paint::CachePicture> cachePicture_;  // Qt's pixmap of it, made ahead
 };
