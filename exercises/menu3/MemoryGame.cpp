@@ -220,7 +220,7 @@ void MemoryGame::drawAhead()
         scene.clock().cancel(std::exchange(aheadCall_, 0));
         return;
     }
-    constexpr int cardsPerFrame = 2;
+    constexpr int cardsPerFrame = 1;
     int drawn = 0;
     for (const auto& c : arrayF)
         if (c && !c->isVisible() && drawn < cardsPerFrame) {
