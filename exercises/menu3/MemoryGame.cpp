@@ -167,9 +167,9 @@ void MemoryGame::valideConfig()
 
 // ------------------------------------------------------------------------------ the game
 
-// The deal, as soon as the level is chosen. While the panel fades, the cards are drawn a few a
-// frame beneath the backdrop, which hides them whole: the frame that shows them then only blits
-// pictures made already.
+// The deal, as soon as the level is chosen. A view's device pictures are made when the stage
+// first paints it: while the panel fades, the cards are shown one a frame beneath the backdrop,
+// which hides them whole, and the frame that deals them only blits pictures made already.
 void MemoryGame::dealCards()
 {
     const double W = scene.largeurScene, H = scene.hauteurScene;

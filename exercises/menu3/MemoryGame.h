@@ -118,7 +118,7 @@ private:
 
     Reglages reglages_;
     QPointer<View> dealt_;  // the cards of the game to come, not shown yet
-    Clock::Handle aheadCall_ = 0;  // draws them ahead, a few a frame
+    Clock::Handle aheadCall_ = 0;  // draws them ahead, one a frame
     int framesDealt_ = 0;  // frames since the deal
     std::vector<memoire::Carte> fraction_;
     std::vector<QPointer<View>> arrayF;
