@@ -3,6 +3,7 @@
 #include "platform/paint/PictureMemory.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -76,6 +77,15 @@ void Stage::removeView(View* v)
         v->scene()->removeItem(v);
     v->setParentItem(nullptr);
     v->deleteLater();
+}
+
+bool Stage::hides(const View* cover, const QRectF& r) const
+{
+    const QList<QGraphicsView*> windows = views();
+    return cover && !windows.isEmpty() && std::all_of(windows.begin(), windows.end(), [&](const QGraphicsView* w) {
+               const QTransform t = w->viewportTransform();
+               return cover->coversOpaquely(t, t.mapRect(r).toAlignedRect());
+           });
 }
 
 QList<View*> Stage::topViews() const

@@ -33,6 +33,9 @@ public:
     // its listeners stop at once; the object is deleted when control returns to the loop.
     void removeView(View* v);
     QList<View*> topViews() const;
+    // Whether some window shows the stage and `cover` alone paints every pixel of `r` (stage
+    // units) opaquely in each: what lies beneath it there is drawn, never seen.
+    bool hides(const View* cover, const QRectF& r) const;
 
     // A click anywhere on the stage. It counts only when its press began after it was armed,
     // so the press that armed it (a validation) never also runs it.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace memoire {
 
@@ -155,6 +156,7 @@ void MemoryGame::valideConfig()
 {
     disconnectAll(panelLinks_);
     scene.config->deleteBoxNiveau();
+    dealCards();
     scene.tweens().to(scene.menu, 0.5).alpha(0).onComplete([this] {
         scene.removeField(scene.menu);
         scene.titreExo = nullptr;
@@ -165,26 +167,23 @@ void MemoryGame::valideConfig()
 
 // ------------------------------------------------------------------------------ the game
 
-void MemoryGame::setExo()
+// The deal, as soon as the level is chosen. A view's device pictures are made when the stage
+// first paints it: while the panel fades, the cards are shown one a frame beneath the backdrop,
+// which hides them whole, and the frame that deals them only blits pictures made already.
+void MemoryGame::dealCards()
 {
     const double W = scene.largeurScene, H = scene.hauteurScene;
-    View* band = gameframe::openBand(scene, QStringLiteral("Bandeau77"));
-    nbCoups_ = nbErreurs_ = nbPaires_ = 0;
-    for (auto f : {u"coups", u"erreurs", u"paires"})
-        setCount(band, f, 0);
-    View* quit = gameframe::openQuitButton(scene, band);
-    quitLink_ = connect(quit, &View::clicked, this, [this] { quitterEnCoursExo(); });
-
     const memoire::Grille g = memoire::grillePourNiveau(scene.niveau);
     nbCards = g.nbCards;
     fraction_ = memoire::choixFractions(scene.random(), scene.niveau);
     const int dessin = int(toolkit::alea(scene.random(), 1, 10, 1, 0));
-    auto* work = new View(QStringLiteral("activite"));
+    auto* work = new View;
     arrayF.clear();
     trouvees_.assign(size_t(nbCards), false);
     for (int i = 0; i < nbCards; ++i) {
         View* card = makeView(reglages_.carte);
         card->setObjectName(QStringLiteral("carte%1").arg(i + 1));
+        card->setHandCursor(false);  // no hand over a card not shown yet
         View* dos = card->child(u"dos");
         dos->gotoState(dessin);
         dos->childAs<TextField>(u"val")->setText(QString::number(i + 1));
@@ -196,11 +195,61 @@ void MemoryGame::setExo()
         face->contentChanged();
         card->fitHeight(g.hauteur * H);
         card->setPos(memoire::placeCarte(i, g, W, H, card->width()));
-        connect(card, &View::pressed, this, [this](View* c) { cardDown(c); });
+        card->setVisible(false);
         work->add(card);
         arrayF.push_back(card);
     }
+    dealt_ = work;
     scene.stage.add(work);
+    if (!scene.stage.hides(scene.shapeMenu, scene.stage.sceneRect()))
+        return;  // its cards are drawn in the frame that shows them
+    work->setZValue(scene.shapeMenu->zValue() - 0.5);
+    framesDealt_ = 0;
+    aheadCall_ = scene.clock().onFrame(this, [this] { drawAhead(); });
+}
+
+void MemoryGame::drawAhead()
+{
+    // The frame of the deal builds the cards; their drawing begins with the next.
+    if (framesDealt_++ == 0)
+        return;
+    // The backdrop no longer hides them whole: what is left is drawn when they are shown.
+    if (!dealt_ || !scene.stage.hides(scene.shapeMenu, scene.stage.sceneRect())) {
+        if (dealt_)
+            dealt_->setVisible(false);
+        scene.clock().cancel(std::exchange(aheadCall_, 0));
+        return;
+    }
+    constexpr int cardsPerFrame = 1;
+    int drawn = 0;
+    for (const auto& c : arrayF)
+        if (c && !c->isVisible() && drawn < cardsPerFrame) {
+            c->setVisible(true);
+            ++drawn;
+        }
+    if (std::all_of(arrayF.begin(), arrayF.end(), [](const QPointer<View>& c) { return !c || c->isVisible(); }))
+        scene.clock().cancel(std::exchange(aheadCall_, 0));
+}
+
+void MemoryGame::setExo()
+{
+    View* band = gameframe::openBand(scene, QStringLiteral("Bandeau77"));
+    nbCoups_ = nbErreurs_ = nbPaires_ = 0;
+    for (auto f : {u"coups", u"erreurs", u"paires"})
+        setCount(band, f, 0);
+    View* quit = gameframe::openQuitButton(scene, band);
+    quitLink_ = connect(quit, &View::clicked, this, [this] { quitterEnCoursExo(); });
+
+    scene.clock().cancel(std::exchange(aheadCall_, 0));
+    View* work = dealt_;
+    work->setObjectName(QStringLiteral("activite"));
+    for (const auto& card : arrayF) {
+        card->setVisible(true);
+        card->setHandCursor(true);
+        connect(card, &View::pressed, this, [this](View* c) { cardDown(c); });
+    }
+    work->setVisible(true);
+    scene.stage.add(work);  // on top, as the last view shown
     scene.activite = work;
 
     arrayFlip.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "shell/Exercise.h"
 
 #include <QList>
@@ -95,6 +96,8 @@ protected:
 private:
     void quitteConfig();
     void valideConfig();
+    void dealCards();
+    void drawAhead();
     void setExo();
     void cardDown(View* card);
     void flipSelf(View* card);
@@ -114,6 +117,9 @@ private:
     void fadeOutThen(const std::vector<View*>& views, std::function<void()> done);
 
     Reglages reglages_;
+    QPointer<View> dealt_;  // the cards of the game to come, not shown yet
+    Clock::Handle aheadCall_ = 0;  // draws them ahead, one a frame
+    int framesDealt_ = 0;  // frames since the deal
     std::vector<memoire::Carte> fraction_;
     std::vector<QPointer<View>> arrayF;
     std::vector<bool> trouvees_;

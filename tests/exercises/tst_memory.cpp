@@ -35,6 +35,8 @@ private slots:
     void gridPlacement();
     void wholeGame77Level1();
     void wholeGame78Level3ThenRedo();
+    void dealtOutOfSight_data();
+    void dealtOutOfSight();
     void leaving_data();
     void leaving();
 
@@ -47,6 +49,8 @@ private:
     static std::vector<std::pair<int, int>> pairsOnGrid(Driver& d, int exercise, int nbCards);
     static std::pair<int, int> wrongTry(Driver& d, int exercise, int nbCards);
     static void turnPair(Driver& d, int a, int b);
+    // The top-level view drawn uppermost at a stage point.
+    static const QGraphicsItem* shownAt(Driver& d, QPointF at);
 };
 
 namespace {
@@ -483,6 +487,66 @@ void TestMemory::wholeGame78Level3ThenRedo()
     QVERIFY(d.click(QStringLiteral("confirmQuit.btQuitter")));
     d.advance(800);
     scenario::verifyOnlyHomeLeft(d);
+}
+
+const QGraphicsItem* TestMemory::shownAt(Driver& d, QPointF at)
+{
+    for (const QGraphicsItem* it : d.scene.stage.items(at))
+        if (it->isVisible() && it->effectiveOpacity() > 0 && !(it->flags() & QGraphicsItem::ItemHasNoContents))
+            return it->topLevelItem();
+    return nullptr;
+}
+
+void TestMemory::dealtOutOfSight_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("niveau");
+    QTest::newRow("77, level 2") << 77 << 2;
+    QTest::newRow("78, level 3") << 78 << 3;
+}
+
+// The cards are drawn while the panel fades, beneath the backdrop: none shows or takes a press
+// before the deal, and all do from the deal on.
+void TestMemory::dealtOutOfSight()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, niveau);
+    Driver d({QSize(1920, 1080), 7, QStringLiteral("Linux")});
+    scenario::openExercise(d, 3, exercise - 70);
+    d.advance(600);
+    QVERIFY(d.click(QStringLiteral("menu.boxNiveaux.n%1").arg(niveau)));
+    QVERIFY(d.click(QStringLiteral("menu.btValider")));
+    auto* ex = qobject_cast<MemoryGame*>(d.scene.exercice());
+    QVERIFY(ex);
+    const int nbCards = int(ex->cartes().size());
+    QCOMPARE(nbCards, memoire::grillePourNiveau(niveau).nbCards);
+    int drawnAhead = 0;
+    while (d.scene.menu) {
+        QVERIFY(!d.find(QStringLiteral("activite")));
+        drawnAhead = 0;
+        for (int i = 0; i < nbCards; ++i) {
+            View* c = ex->carte(i);
+            QVERIFY(c && !c->takesPresses() && !c->handCursor());
+            if (!c->scene() || !c->QGraphicsItem::isVisible())
+                continue;
+            ++drawnAhead;
+            // Beneath the whole-stage backdrop, opaque all along.
+            const QGraphicsItem* layer = c->topLevelItem();
+            QVERIFY(shownAt(d, c->stageBounds().center()) != layer);
+            QVERIFY(layer->zValue() < d.scene.shapeMenu->zValue());
+            QCOMPARE(d.scene.shapeMenu->effectiveOpacity(), 1.0);
+            QCOMPARE(d.scene.shapeMenu->stageBounds(), d.scene.stage.sceneRect());
+        }
+        d.advance(Clock::frameMs);
+    }
+    QCOMPARE(drawnAhead, nbCards);
+    for (int i = 0; i < nbCards; ++i) {
+        View* c = ex->carte(i);
+        QVERIFY(d.visible(cardPath(i)));
+        QVERIFY(c->handCursor() && c->takesPresses());
+        QCOMPARE(shownAt(d, c->stageBounds().center()), d.scene.activite.data());
+    }
+    QVERIFY2(d.click(cardPath(nbCards - 1)), qPrintable(d.error()));
 }
 
 void TestMemory::leaving_data()

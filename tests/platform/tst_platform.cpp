@@ -28,6 +28,8 @@ private slots:
     void tapsReachTheWholeStage_data();
     void tapsReachTheWholeStage();
     void stageClickIgnoresThePressThatArmedIt();
+    void coverHidesWhatLiesBeneath_data();
+    void coverHidesWhatLiesBeneath();
 };
 
 void TestPlatform::easingDelayAndCompletionOrder()
@@ -372,6 +374,38 @@ void TestPlatform::stageClickIgnoresThePressThatArmedIt()
     d.scene.stage.disarmStageClick(h);
     d.clickAt(QPointF(500, 500));
     QCOMPARE(moves, 1);
+}
+
+void TestPlatform::coverHidesWhatLiesBeneath_data()
+{
+    QTest::addColumn<QRectF>("cover");
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<QRectF>("beneath");
+    QTest::addColumn<bool>("hidden");
+    const QRectF stage(0, 0, 1024, 768);
+    QTest::newRow("the whole stage") << stage << 1.0 << stage << true;
+    QTest::newRow("part of it, under a part") << QRectF(100, 100, 400, 300) << 1.0 << QRectF(150, 150, 100, 100) << true;
+    QTest::newRow("a pixel short") << stage.adjusted(0, 0, -1, 0) << 1.0 << stage << false;
+    QTest::newRow("fading") << stage << 0.99 << stage << false;
+}
+
+// What an opaque view covers in the window is drawn there and never seen.
+void TestPlatform::coverHidesWhatLiesBeneath()
+{
+    QFETCH(QRectF, cover);
+    QFETCH(double, alpha);
+    QFETCH(QRectF, beneath);
+    QFETCH(bool, hidden);
+    Driver d({QSize(1024, 768), 1, QStringLiteral("Linux")});
+    auto* c = d.scene.stage.add(new Shape(QStringLiteral("c")));
+    c->addRect(cover, Qt::blue);
+    c->setAlpha(alpha);
+    QCOMPARE(d.scene.stage.hides(c, beneath), hidden);
+    // No window shows a stage of its own: nothing is drawn there at all.
+    Stage alone(d.platform->clock, d.platform->tweens, QSizeF(1024, 768));
+    auto* own = alone.add(new Shape(QStringLiteral("own")));
+    own->addRect(cover, Qt::blue);
+    QVERIFY(!alone.hides(own, beneath));
 }
 
 QTEST_MAIN(TestPlatform)
