@@ -15,7 +15,9 @@
 namespace paint {
 
 namespace {
+#ifdef VELMIRA_PICTURE_MEMORY
 qsizetype reserved = 0;
+#endif
 std::shared_future<void> touched;
 }  // namespace
 
