@@ -941,16 +941,19 @@ void View::preparePictures(const QGraphicsScene* scene, const QTransform& view, 
             }
             continue;
         }
-        if (!v->childItems().isEmpty() || v->mask_ || !v->drawsFromTurnedLayer(toDevice) ||
-            !toDevice.mapRect(v->subtreeBounds()).intersects(device))
+        if (!v->childItems().isEmpty() || v->mask_ || !v->drawsFromTurnedLayer(toDevice))
             continue;
         const double s = v->turnedScale(toDevice);
+        const QRectF bounds = v->subtreeBounds();
+        if (s == 0 || (v->turned_ && !v->turned_->wantsPicture(bounds, s, hints)) ||
+            !toDevice.mapRect(bounds).intersects(device))
+            continue;
         const auto drawing = v->detachedContent();
-        if (s == 0 || !drawing)
+        if (!drawing)
             continue;
         if (!v->turned_)
             v->turned_ = std::make_unique<paint::TurnedLayer>();
-        if (auto job = v->turned_->jobFor(drawing, v->subtreeBounds(), s, hints))
+        if (auto job = v->turned_->jobFor(drawing, bounds, s, hints))
             jobs.push_back(std::move(*job));
     }
     // One lone picture alone is drawn straight onto the device, as it would be without this.

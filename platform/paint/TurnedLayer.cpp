@@ -47,12 +47,20 @@ const QImage* TurnedLayer::picture(const QPainter* p, View& view, const QRectF& 
     return &picture_.image();
 }
 
+bool TurnedLayer::wantsPicture(const QRectF& r, double s, QPainter::RenderHints hints) const
+{
+    if (madeAt(s) || ahead_.pending())
+        return false;
+    const std::optional<Frame> f = frameOf(r, s);
+    return f && !aheadMatches(*f, hints);
+}
+
 std::optional<HelperCopies::Job> TurnedLayer::jobFor(const std::function<void(QPainter*)>& drawing, const QRectF& r,
                                                      double s, QPainter::RenderHints hints)
 {
-    const std::optional<Frame> f = frameOf(r, s);
-    if (!f || madeAt(s) || ahead_.pending() || aheadMatches(*f, hints))
+    if (!wantsPicture(r, s, hints))
         return std::nullopt;
+    const std::optional<Frame> f = frameOf(r, s);
     aheadHints_ = hints;
     aheadFresh_ = true;
     return HelperCopies::Job{&ahead_, [drawing, f = *f, hints](DeviceCopy& c) {
