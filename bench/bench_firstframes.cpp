@@ -1,8 +1,9 @@
 // The first frames of every screen, as a pupil opens it from the home screen: its entry, its
 // panel up to the validation, the first question (or the game in play, its level chosen), and
 // the way home. One frame is the clock's step, whatever a press did just before it, and one
-// full-stage repaint as the window paints it. Each screen runs in a process of its own, so
-// that no screen's first drawings profit from another's.
+// full-stage repaint as the window paints it; a press that the event loop paints at once (as
+// the window's loop paints it) is a frame of its own, its work and its paint. Each screen runs
+// in a process of its own, so that no screen's first drawings profit from another's.
 //
 //   bench_firstframes [--size WxH] [--seed N] [--runs N] [--screens 10,25,...] [--frames]
 //
@@ -64,23 +65,52 @@ struct Frame {
     double at;  // ms into the step
 };
 
+// Counts the window's paints.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, e);
+    }
+};
+
 class Walk {
 public:
-    explicit Walk(QSize stage, quint32 seed) : d({stage, seed, QStringLiteral("Linux")}) {}
+    explicit Walk(QSize stage, quint32 seed) : d({stage, seed, QStringLiteral("Linux")})
+    {
+        d.view.viewport()->installEventFilter(&painted);
+    }
+    ~Walk() { d.view.viewport()->removeEventFilter(&painted); }
 
-    // One frame: what the pupil did, the clock's step, the repaint, the views let go.
+    // One frame: what the pupil did, the clock's step, the repaint, the views let go. A press
+    // that the event loop painted at once, as the window's loop does, is a frame of its own
+    // before the clock's.
     void frame(const std::function<void()>& action = {})
     {
-        const auto t0 = std::chrono::steady_clock::now();
-        if (action)
+        auto t0 = std::chrono::steady_clock::now();
+        if (action) {
+            const int before = painted.paints;
             action();
+            if (painted.paints > before) {
+                record(t0);
+                t0 = std::chrono::steady_clock::now();
+            }
+        }
         d.platform->clock.advance(Clock::frameMs);
         d.view.viewport()->repaint();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        record(t0);
+        stepMs += Clock::frameMs;
+    }
+    void record(std::chrono::steady_clock::time_point since)
+    {
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
         if (measuring)
             frames.push_back({step, ms, stepMs});
-        stepMs += Clock::frameMs;
     }
     void framesFor(double ms)
     {
@@ -106,6 +136,7 @@ public:
     QString run(const Route& r);
 
     Driver d;
+    PaintCounter painted;
     std::vector<Frame> frames;
     Step step = Entry;
     double stepMs = 0;
