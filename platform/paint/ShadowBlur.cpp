@@ -12,6 +12,7 @@
 #include <latch>
 #include <list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -102,9 +103,55 @@ void shared(int parts, const std::function<void(int)>& part)
 // Passes with much to compute go in bands to the helpers; waking them costs more than a little.
 int partsFor(qsizetype bytes) { return bytes >= 256 * 1024 ? 8 : 1; }
 
+// The end of the run of bytes equal to row[i] from i on, within [i, w): eight at a time.
+inline int runEnd(const uchar* row, int i, int w)
+{
+    const uchar v = row[i];
+    std::uint64_t same = 0;
+    std::memset(&same, v, sizeof same);
+    int j = i + 1;
+    for (std::uint64_t next = 0; j + 8 <= w; j += 8) {
+        std::memcpy(&next, row + j, sizeof next);
+        if (next != same)
+            break;
+    }
+    while (j < w && row[j] == v)
+        ++j;
+    return j;
+}
+
+// The stretches [from, to) of a row that a pass across of radius r changes: those about each
+// change of value, the row's ends included (zeros lie beyond); elsewhere a byte's whole window
+// holds its own value. Empty when they would cover much of the row: it is then blurred whole.
+bool changedStretches(const uchar* row, int w, int r, std::vector<std::pair<int, int>>& into)
+{
+    into.clear();
+    int covered = 0;
+    auto change = [&](int c) {  // the value changes between c - 1 and c
+        const int from = std::max(0, c - r), to = std::min(w, c + r);
+        if (!into.empty() && from <= into.back().second) {
+            covered += std::max(0, to - into.back().second);
+            into.back().second = std::max(into.back().second, to);
+        } else {
+            covered += to - from;
+            into.emplace_back(from, to);
+        }
+        return covered <= w / 2;
+    };
+    if (row[0] != 0 && !change(0))
+        return false;
+    for (int i = 0; i < w;) {
+        i = runEnd(row, i, w);
+        if (i < w && !change(i))
+            return false;
+    }
+    return row[w - 1] == 0 || change(w);
+}
+
 // One pass across every kept row, in place: each byte becomes the mean of the 2r+1 around it,
 // those beyond the row's ends counting as 0. Through each row's running total, so that the
-// middle of the row is one subtraction a byte.
+// middle of the row is one subtraction a byte; a row of long runs (a card's) only about their
+// ends, a running sum along each stretch.
 template <bool Fast>
 void across(AlphaRows& a, int r, const Divider& div)
 {
@@ -112,8 +159,27 @@ void across(AlphaRows& a, int r, const Divider& div)
     shared(parts, [&](int part) {
         std::vector<std::uint32_t> total(size_t(w) + 1);
         std::uint32_t* t = total.data();
+        std::vector<uchar> copy(static_cast<size_t>(w));
+        std::vector<std::pair<int, int>> stretches;
         for (int k = part * band; k < std::min(n, (part + 1) * band); ++k) {
             uchar* d = a.row(k);
+            if (changedStretches(d, w, r, stretches)) {
+                std::memcpy(copy.data(), d, size_t(w));
+                const uchar* s = copy.data();
+                auto at = [&](int j) -> std::uint32_t { return j >= 0 && j < w ? s[j] : 0u; };
+                for (const auto& [from, to] : stretches) {
+                    std::uint32_t sum = 0;
+                    for (int j = from - r; j <= from + r; ++j)
+                        sum += at(j);
+                    d[from] = divide<Fast>(sum, div);
+                    for (int i = from + 1; i < to; ++i) {
+                        sum += at(i + r);
+                        sum -= at(i - r - 1);
+                        d[i] = divide<Fast>(sum, div);
+                    }
+                }
+                continue;
+            }
             for (int i = 0; i < w; ++i)
                 t[i + 1] = t[i] + d[i];
             // t[b] - t[a]: the bytes from a to b - 1.

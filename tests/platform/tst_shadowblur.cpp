@@ -80,20 +80,24 @@ void TestShadowBlur::blurIsThreeBoxBlurs_data()
     QTest::addColumn<int>("radius");
     QTest::addColumn<bool>("solid");  // random bytes, or a solid block in the middle
     QTest::addColumn<int>("runs");    // rows repeat the one above in runs of up to this many
-    QTest::newRow("one pixel") << QSize(1, 1) << 2 << false << 0;
-    QTest::newRow("a row") << QSize(37, 1) << 3 << false << 0;
-    QTest::newRow("a column") << QSize(1, 41) << 3 << false << 0;
-    QTest::newRow("narrower than the window") << QSize(3, 5) << 4 << false << 0;
-    QTest::newRow("a card") << QSize(130, 90) << 2 << true << 0;
-    QTest::newRow("a large card, in bands") << QSize(900, 600) << 4 << true << 0;
-    QTest::newRow("random, small radius") << QSize(97, 64) << 1 << false << 0;
-    QTest::newRow("random, large radius") << QSize(120, 77) << 11 << false << 0;
-    QTest::newRow("a window past the exact multiply") << QSize(150, 140) << 60 << false << 0;
-    QTest::newRow("rows alike, runs about the window") << QSize(80, 120) << 3 << false << 10;
-    QTest::newRow("rows alike, long runs") << QSize(60, 200) << 2 << false << 40;
-    QTest::newRow("rows alike, in bands") << QSize(700, 400) << 4 << false << 20;
-    QTest::newRow("random, in bands") << QSize(640, 480) << 3 << false << 0;
-    QTest::newRow("rows alike, window taller than the picture") << QSize(50, 9) << 6 << false << 9;
+    QTest::addColumn<int>("along");   // bytes repeat the one before them in runs of up to this many
+    QTest::newRow("one pixel") << QSize(1, 1) << 2 << false << 0 << 0;
+    QTest::newRow("a row") << QSize(37, 1) << 3 << false << 0 << 0;
+    QTest::newRow("a column") << QSize(1, 41) << 3 << false << 0 << 0;
+    QTest::newRow("narrower than the window") << QSize(3, 5) << 4 << false << 0 << 0;
+    QTest::newRow("a card") << QSize(130, 90) << 2 << true << 0 << 0;
+    QTest::newRow("a large card, in bands") << QSize(900, 600) << 4 << true << 0 << 0;
+    QTest::newRow("random, small radius") << QSize(97, 64) << 1 << false << 0 << 0;
+    QTest::newRow("random, large radius") << QSize(120, 77) << 11 << false << 0 << 0;
+    QTest::newRow("a window past the exact multiply") << QSize(150, 140) << 60 << false << 0 << 0;
+    QTest::newRow("rows alike, runs about the window") << QSize(80, 120) << 3 << false << 10 << 0;
+    QTest::newRow("rows alike, long runs") << QSize(60, 200) << 2 << false << 40 << 0;
+    QTest::newRow("rows alike, in bands") << QSize(700, 400) << 4 << false << 20 << 0;
+    QTest::newRow("random, in bands") << QSize(640, 480) << 3 << false << 0 << 0;
+    QTest::newRow("runs along rows, about the window") << QSize(300, 40) << 3 << false << 0 << 9;
+    QTest::newRow("runs along rows, long") << QSize(400, 30) << 4 << false << 0 << 120;
+    QTest::newRow("runs along and down") << QSize(500, 300) << 2 << false << 30 << 60;
+    QTest::newRow("rows alike, window taller than the picture") << QSize(50, 9) << 6 << false << 9 << 0;
 }
 
 void TestShadowBlur::blurIsThreeBoxBlurs()
@@ -102,6 +106,7 @@ void TestShadowBlur::blurIsThreeBoxBlurs()
     QFETCH(int, radius);
     QFETCH(bool, solid);
     QFETCH(int, runs);
+    QFETCH(int, along);
     const int w = size.width(), h = size.height();
     std::mt19937 rng(uint(w * 7919 + h * 31 + radius));
     std::vector<uchar> a(size_t(w * h));
@@ -113,9 +118,17 @@ void TestShadowBlur::blurIsThreeBoxBlurs()
             continue;
         }
         left = runs > 0 ? int(rng() % uint(runs)) : 0;
+        int same = 0;  // bytes still to repeat the one before
         for (int x = 0; x < w; ++x) {
             const bool inside = x > w / 5 && x < 4 * w / 5 && y > h / 5 && y < 4 * h / 5;
-            a[size_t(y * w + x)] = uchar(solid ? (inside ? 255 : 0) : rng() % 256);
+            if (same-- > 0 && x > 0) {
+                a[size_t(y * w + x)] = a[size_t(y * w + x - 1)];
+                continue;
+            }
+            same = along > 0 ? int(rng() % uint(along)) : 0;
+            // Runs along rows are clear or opaque half the time, as a drawing's are.
+            const uint pick = along > 0 ? rng() % 4 : 3;
+            a[size_t(y * w + x)] = uchar(solid ? (inside ? 255 : 0) : pick < 2 ? (pick == 0 ? 0 : 255) : rng() % 256);
         }
     }
     std::vector<uchar> expected = a;
