@@ -43,13 +43,18 @@ struct AlphaRows {
     std::vector<int> rowOf;    // each row of the picture: the row kept for it
 
     AlphaRows(int w, int h) : w(w), h(h), rowOf(size_t(h)) {}
-    // Made from `line(y, into)`, which writes the picture's row y.
-    template <typename Line>
-    static AlphaRows of(int w, int h, Line line)
+    // Made from `line(y, into)`, which writes the picture's row y, where `alike(y)` does not
+    // tell that it repeats the row above.
+    template <typename Line, typename Alike>
+    static AlphaRows of(int w, int h, Line line, Alike alike)
     {
         AlphaRows a(w, h);
         std::vector<uchar> next(static_cast<size_t>(w));
         for (int y = 0; y < h; ++y) {
+            if (y > 0 && alike(y)) {
+                a.rowOf[size_t(y)] = a.rowOf[size_t(y - 1)];
+                continue;
+            }
             line(y, next.data());
             if (y > 0 && std::memcmp(next.data(), a.row(a.rowOf[size_t(y - 1)]), size_t(w)) == 0) {
                 a.rowOf[size_t(y)] = a.rowOf[size_t(y - 1)];
@@ -284,9 +289,10 @@ void blurAlpha(uchar* alpha, int w, int h, int radius)
 {
     if (w <= 0 || h <= 0)
         return;
-    const AlphaRows a = blurred(AlphaRows::of(w, h, [&](int y, uchar* into) {
-        std::memcpy(into, alpha + qsizetype(y) * w, size_t(w));
-    }), radius);
+    const AlphaRows a = blurred(AlphaRows::of(
+                                    w, h, [&](int y, uchar* into) { std::memcpy(into, alpha + qsizetype(y) * w, size_t(w)); },
+                                    [](int) { return false; }),
+                                radius);
     for (int y = 0; y < h; ++y)
         std::memcpy(alpha + qsizetype(y) * w, a.row(a.rowOf[size_t(y)]), size_t(w));
 }
@@ -382,15 +388,24 @@ QImage blurredShadow(const QImage& silhouette, int radius, const QColor& colour,
                            : silhouette.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // The silhouette's alpha where it lies in the picture, transparent around it.
     const int x0 = std::clamp(at.x(), 0, size.width()), x1 = std::clamp(at.x() + src.width(), 0, size.width());
-    AlphaRows alpha = AlphaRows::of(size.width(), size.height(), [&](int y, uchar* into) {
-        std::memset(into, 0, size_t(size.width()));
-        const int sy = y - at.y();
-        if (sy < 0 || sy >= src.height())
-            return;
-        const auto* line = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
-        for (int x = x0; x < x1; ++x)
-            into[x] = uchar(qAlpha(line[x - at.x()]));
-    });
+    auto inside = [&](int y) { return y - at.y() >= 0 && y - at.y() < src.height(); };
+    AlphaRows alpha = AlphaRows::of(
+        size.width(), size.height(),
+        [&](int y, uchar* into) {
+            std::memset(into, 0, size_t(size.width()));
+            if (!inside(y))
+                return;
+            const auto* line = reinterpret_cast<const QRgb*>(src.constScanLine(y - at.y()));
+            for (int x = x0; x < x1; ++x)
+                into[x] = uchar(qAlpha(line[x - at.x()]));
+        },
+        // Rows of the silhouette alike (a card's middle) are read once.
+        [&](int y) {
+            if (inside(y) != inside(y - 1))
+                return false;
+            return !inside(y) || std::memcmp(src.constScanLine(y - at.y()), src.constScanLine(y - 1 - at.y()),
+                                             size_t(src.width()) * sizeof(QRgb)) == 0;
+        });
     const size_t hash = alpha.hash();
     if (const Made* m = kept(hash, radius, colour.rgba(), alpha))
         return m->picture;
