@@ -5,6 +5,8 @@
 #include "views/Kit.h"
 #include "views/ViewFactory.h"
 
+#include <QPainterPath>
+
 namespace {
 
 // The exit button of the home screen (Windows only): a round red button with a power sign.
@@ -22,11 +24,14 @@ View* backPizza()
     const QSizeF size(1600, 1000);
     const double cell = 100;
     v->addRect(QRectF(-size.width() / 2, -size.height() / 2, size.width(), size.height()), QColor(0xFB, 0xF1, 0xE4));
+    // The checks in one fill: where two meet at a corner their coverage adds up, and a painter
+    // fills many rows at once far faster than it fills each check apart.
+    QPainterPath checks;
     for (int i = 0; i * cell < size.width(); ++i)
         for (int j = 0; j * cell < size.height(); ++j)
             if ((i + j) % 2 == 0)
-                v->addRect(QRectF(-size.width() / 2 + i * cell, -size.height() / 2 + j * cell, cell, cell),
-                           QColor(0xE8, 0x8A, 0x6F), 0.35);
+                checks.addRect(QRectF(-size.width() / 2 + i * cell, -size.height() / 2 + j * cell, cell, cell));
+    v->addPath(checks, QColor(0xE8, 0x8A, 0x6F), {}, 0, 0.35);
     return v;
 }
 
