@@ -25,7 +25,8 @@ bool reservePictureMemory(qsizetype bytes)
 {
 #ifdef VELMIRA_PICTURE_MEMORY
     constexpr qsizetype block = 16 << 20, mostFromHeap = 32 << 20;  // glibc's largest threshold
-    bytes = std::min<qsizetype>(bytes, 256 << 20);
+    // At most 128 MB held: a stage past full HD keeps fewer stages' pictures ready.
+    bytes = std::min<qsizetype>(bytes, 128 << 20);
     if (bytes <= reserved)
         return true;
     waitForPictureMemory();
