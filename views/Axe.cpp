@@ -227,33 +227,17 @@ void Axe::removeAllPoints()
         removePoint(n);
 }
 
-void Axe::afficheAbscissePoint(const QString& name)
+void Axe::showLabel(const QString& name, View* AxePoint::*label, bool on)
 {
     for (AxePoint* p : pointsNamed(name))
-        p->label2->setVisible(true);
+        (p->*label)->setVisible(on);
     layLabels();
 }
 
-void Axe::cacheAbscissePoint(const QString& name)
-{
-    for (AxePoint* p : pointsNamed(name))
-        p->label2->setVisible(false);
-    layLabels();
-}
-
-void Axe::afficheNomPoint(const QString& name)
-{
-    for (AxePoint* p : pointsNamed(name))
-        p->label1->setVisible(true);
-    layLabels();
-}
-
-void Axe::cacheNomPoint(const QString& name)
-{
-    for (AxePoint* p : pointsNamed(name))
-        p->label1->setVisible(false);
-    layLabels();
-}
+void Axe::afficheAbscissePoint(const QString& name) { showLabel(name, &AxePoint::label2, true); }
+void Axe::cacheAbscissePoint(const QString& name) { showLabel(name, &AxePoint::label2, false); }
+void Axe::afficheNomPoint(const QString& name) { showLabel(name, &AxePoint::label1, true); }
+void Axe::cacheNomPoint(const QString& name) { showLabel(name, &AxePoint::label1, false); }
 
 void Axe::replacePoint(const QString& name, const QString& newName, QColor colour)
 {

@@ -69,6 +69,8 @@ private:
     static TextField* metEnForme(TextField* field, const QColor& colour);
     View* textBlock(const QString& name, const QString& text, const QColor& colour);
     QList<AxePoint*> pointsNamed(const QString& name) const;
+    // The points' name (label1) or abscissa (label2) shown or hidden, the labels laid again.
+    void showLabel(const QString& name, View* AxePoint::*label, bool on);
     void replacePoint(const QString& name, const QString& newName, QColor colour);
     void pressPoint(AxePoint* p);
     void releasePoint(AxePoint* p);
