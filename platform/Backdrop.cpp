@@ -1,7 +1,5 @@
 #include "platform/Backdrop.h"
 
-#include "platform/Shape.h"
-
 #include <QPaintDevice>
 #include <QPainter>
 

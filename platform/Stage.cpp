@@ -15,13 +15,16 @@ Stage::Stage(Clock& clock, Tweens& tweens, QSizeF size, QObject* parent)
     setSceneRect(QRectF(QPointF(0, 0), size));
     setItemIndexMethod(QGraphicsScene::NoIndex);  // most views move
     setBackgroundBrush(QColor(0xF6, 0xF6, 0xF8));
-    // Every view keeps its drawing as a device pixmap. A work view and the bands over it already
-    // need more than Qt's 10 MB at full HD: past the limit the pixmaps evict one another and each
-    // frame draws every view again. Room for eight stages of pictures, in kB, and memory ready
-    // for them.
-    const int stageKb = int(size.width() * size.height() * 4 / 1024);
-    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 8 * stageKb));
-    paint::reservePictureMemory(8 * qsizetype(stageKb) * 1024);
+    // Every view keeps its drawing as a device pixmap: a work view and the bands over it already
+    // need more than Qt's 10 MB at full HD.
+    reserveRoomFor(size.toSize());
+}
+
+void Stage::reserveRoomFor(QSize pixels)
+{
+    const qint64 kb = qint64(pixels.width()) * pixels.height() * 4 / 1024;
+    QPixmapCache::setCacheLimit(int(std::max<qint64>(QPixmapCache::cacheLimit(), 8 * kb)));
+    paint::reservePictureMemory(8 * kb * 1024);
 }
 
 void Stage::addView(View* v)

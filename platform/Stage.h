@@ -19,6 +19,10 @@ public:
     Stage(Clock& clock, Tweens& tweens, QSizeF size, QObject* parent = nullptr);
 
     QSizeF size() const { return sceneRect().size(); }
+    // Room for eight stages of device pictures of `pixels`: in Qt's pixmap cache (past its limit
+    // the pixmaps evict one another and each frame draws every view again) and in picture memory
+    // made ready. It only grows.
+    static void reserveRoomFor(QSize pixels);
 
     // Adds a view on top of everything already on the stage.
     template <typename T>

@@ -1,30 +1,15 @@
 #include "platform/StageWindow.h"
 
-#include "platform/paint/PictureMemory.h"
+#include "platform/Stage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
-
-namespace {
-
-// The stage makes room in Qt's pixmap cache for eight stages of its views' device pixmaps, and
-// reserves picture memory for them; a window that shows the stage larger needs that room in its
-// own pixels.
-void reserveViewCaches(QSize device)
-{
-    const qint64 kb = qint64(device.width()) * device.height() * 4 / 1024;
-    QPixmapCache::setCacheLimit(int(std::max<qint64>(QPixmapCache::cacheLimit(), 8 * kb)));
-    paint::reservePictureMemory(8 * kb * 1024);
-}
-
-}  // namespace
 
 StageWindow::StageWindow(QWidget* parent) : QGraphicsView(parent)
 {
@@ -112,8 +97,9 @@ void StageWindow::fit()
     const double s = std::min(vp.width() / stage.width(), vp.height() / stage.height());
     setTransform(QTransform::fromScale(s, s));
     centerOn(stage.center());
+    // A window that shows the stage larger needs the stage's room in its own pixels.
     if (s > 1)
-        reserveViewCaches(vp);
+        Stage::reserveRoomFor(vp);
 }
 
 void StageWindow::drawForeground(QPainter* p, const QRectF& rect)

@@ -84,7 +84,8 @@ private:
     bool fitsBox(const QFont& f) const;
     // The unwrapped lines' widest advance and their height together.
     QSizeF linesExtent(const QFontMetricsF& fm) const;
-    // The box's share of the text's extent at its own size, the smaller of width and height.
+    // The box's share of the text's extent at its own size: the smaller of width and height, or
+    // for a wrapped text the square root of the areas' ratio.
     double fitRatio() const;
     void syncEditor();
 

@@ -27,7 +27,7 @@
 namespace {
 
 // Turned by 90 or 270 degrees on the device, scaled or not.
-bool uprightTurn(const QTransform& t) { return std::abs(t.m11()) < 1e-9 && std::abs(t.m22()) < 1e-9; }
+bool quarterTurned(const QTransform& t) { return std::abs(t.m11()) < 1e-9 && std::abs(t.m22()) < 1e-9; }
 
 // The views that draw their subtree themselves, for the work a frame can do for them beforehand.
 std::unordered_set<View*>& subtreeDrawers()
@@ -157,8 +157,7 @@ void View::applyTransform()
         t.rotate(rotY_, Qt::YAxis);
     t.scale(sx_, sy_);
     setTransform(t);
-    if (drawsSubtree_ != (!drawnByAncestor_ && shouldDrawSubtree()))
-        applyLayering(drawnByAncestor_);
+    relayer();
     if (View* p = parentView())
         p->invalidateGeometry();
 }
@@ -295,8 +294,7 @@ void View::setShadow(const Shadow& s)
         shadowPicture_ = std::make_unique<paint::ShadowPicture>();
     boundsDirty_ = true;
     update();
-    if (drawsSubtree_ != (!drawnByAncestor_ && shouldDrawSubtree()))
-        applyLayering(drawnByAncestor_);
+    relayer();
 }
 
 void View::clearShadow()
@@ -582,8 +580,8 @@ void View::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     const double s = turnedScale(p->worldTransform());
     if (s == 0 || bounds.isEmpty())
         return;
-    // Upright on the device under a quarter-turned ancestor, with no shadow or flip of its own:
-    // a device copy, blitted while it moves.
+    // A quarter turn on the device (under a quarter-turned ancestor), with no shadow or flip of
+    // its own: a copy in the device's orientation, blitted while it moves.
     if (drawsUpright(p->worldTransform())) {
         turned_.reset();
         if (!upright_)
@@ -596,6 +594,12 @@ void View::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
     if (!turned_)
         turned_ = std::make_unique<paint::TurnedLayer>();
     turned_->paint(p, *this, bounds, s);
+}
+
+void View::relayer()
+{
+    if (drawsSubtree_ != (!drawnByAncestor_ && shouldDrawSubtree()))
+        applyLayering(drawnByAncestor_);
 }
 
 bool View::shouldDrawSubtree() const
@@ -636,8 +640,7 @@ void View::setStillLayer(bool on)
     stillLayer_ = on;
     applyStillLayer();
     subtreeStale();
-    if (drawsSubtree_ != (!drawnByAncestor_ && shouldDrawSubtree()))
-        applyLayering(drawnByAncestor_);
+    relayer();
     update();
 }
 
@@ -683,7 +686,7 @@ void View::paintShadow(QPainter* p)
     shadowPicture_->paint(p, *this, shadow_, own);
 }
 
-bool View::drawsUpright(const QTransform& device) const { return uprightTurn(device) && !hasShadow() && rotY_ == 0; }
+bool View::drawsUpright(const QTransform& device) const { return quarterTurned(device) && !hasShadow() && rotY_ == 0; }
 
 bool View::drawsFromTurnedLayer(const QTransform& device) const
 {
@@ -928,7 +931,7 @@ void View::preparePictures(const QGraphicsScene* scene, const QTransform& view, 
     std::vector<paint::HelperCopies::Job> jobs;
     int lones = 0;
     for (View* v : subtreeDrawers()) {
-        if (v->scene() != scene || !v->isVisible() || v->effectiveOpacity() <= 0)
+        if (v->scene() != scene || !v->QGraphicsItem::isVisible() || v->effectiveOpacity() <= 0)
             continue;
         const QTransform toDevice = v->sceneTransform() * view;
         double alpha = 1;

@@ -246,7 +246,8 @@ private:
     QRectF paintedRect() const;  // own drawing plus the children a shadow covers
     void paintShadow(QPainter* p);
     // Whether, drawing its subtree itself through `device` and neither as a still layer nor from
-    // one picture alone, it draws an upright copy of it (under a quarter-turned ancestor).
+    // one picture alone, it draws a copy of it in the device's orientation (quarter-turned on the
+    // device, under a quarter-turned ancestor).
     bool drawsUpright(const QTransform& device) const;
     // Whether, drawing its subtree itself through `device`, it draws it from its turned layer
     // (paint()'s last way) rather than as a still layer, one picture alone or an upright copy.
@@ -258,6 +259,8 @@ private:
     // --- How this view is painted (paint() chooses; see there) ----------------------------------
     // Whether it draws its subtree itself rather than each descendant drawing itself, and why.
     bool shouldDrawSubtree() const;
+    // Draws its subtree itself or not, as shouldDrawSubtree says now.
+    void relayer();
     // Draws its subtree itself or not, inside a view that does (`insideLayer`) or not, then the
     // same for its descendants: the ways of painting that go off drop their state.
     void applyLayering(bool insideLayer);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <latch>
+#include <memory>
 #include <utility>
 
 namespace paint {
@@ -106,7 +107,9 @@ struct Work {
     }
 };
 
-Work* current = nullptr;  // the copies being made for the frame being drawn
+// The copies being made for the frame being drawn. Held by the helpers too: one may still be
+// leaving the latch when the frame's thread is done waiting.
+std::shared_ptr<Work> current;
 
 }  // namespace
 
@@ -121,7 +124,7 @@ void HelperCopies::start(std::vector<Job> jobs)
     finish();
     QThreadPool* pool = QThreadPool::globalInstance();
     const int wanted = std::min(int(jobs.size()), pool->maxThreadCount());
-    auto* w = new Work(std::move(jobs), wanted);
+    auto w = std::make_shared<Work>(std::move(jobs), wanted);
     for (const Job& j : w->jobs)
         j.copy->pending_ = true;
     int helpers = 0;
@@ -131,7 +134,7 @@ void HelperCopies::start(std::vector<Job> jobs)
     }))
         ++helpers;
     w->done.count_down(wanted - helpers);
-    current = w;
+    current = std::move(w);
     if (helpers == 0)
         finish();  // no one to share with: made now, one after the other
 }
@@ -141,20 +144,21 @@ void HelperCopies::waitFor(const DeviceCopy& copy)
     if (!copy.pending_ || !current)
         return;
     for (size_t i = 0; i < current->jobs.size(); ++i)
-        if (current->jobs[i].copy == &copy)
+        if (current->jobs[i].copy == &copy) {
             current->waitFor(i);
+            return;
+        }
 }
 
 void HelperCopies::finish()
 {
-    Work* w = std::exchange(current, nullptr);
+    const std::shared_ptr<Work> w = std::exchange(current, nullptr);
     if (!w)
         return;
     w->work();
     w->done.wait();
     for (const Job& j : w->jobs)
         j.copy->pending_ = false;
-    delete w;
 }
 
 }  // namespace paint

@@ -18,8 +18,10 @@ bool samePlacement(const QTransform& a, const QTransform& b);
 // One picture as the device shows it: its pixels are the device's, made through one placement
 // (its source's units to its pixels), so that while the placement holds it is drawn by one blit
 // at whole pixels. The lone picture keeps one of its picture, each upright child of a
-// quarter-turned view one of its subtree. A helper thread may be making it for the frame being
-// drawn (HelperCopies): it is then `pending`, and it waits for the helper before it goes.
+// quarter-turned view one of its subtree, and the turned layer the one a helper drew ahead (its
+// placement then being the layer's own, not the device's). A helper thread may be making it for
+// the frame being drawn (HelperCopies): it is then pending, and it waits for the helper before
+// it goes.
 class DeviceCopy {
 public:
     DeviceCopy() = default;
@@ -36,7 +38,6 @@ public:
     }
     // Whether its edges were drawn antialiased.
     bool smoothEdges() const { return smoothEdges_; }
-    bool pending() const { return pending_; }
     // Leaves it empty: its picture, once made.
     QImage take() { return std::exchange(image_, QImage()); }
 

@@ -409,9 +409,8 @@ QImage blurredShadow(const QImage& silhouette, int radius, const QColor& colour,
     const size_t hash = alpha.hash();
     if (const Made* m = kept(hash, radius, colour.rgba(), alpha))
         return m->picture;
-    Made m{hash, radius, colour.rgba(), alpha, coloured(blurred(alpha, radius), colouring(colour))};
-    QImage picture = m.picture;
-    keep(std::move(m));
+    const QImage picture = coloured(blurred(alpha, radius), colouring(colour));
+    keep(Made{hash, radius, colour.rgba(), std::move(alpha), picture});
     return picture;
 }
 

@@ -14,7 +14,8 @@ namespace paint {
 // `size` (no size: the silhouette's own).
 QImage blurredShadow(const QImage& silhouette, int radius, const QColor& colour, QSize size = {}, QPoint at = {});
 
-// The blur alone, in place on `alpha` (w x h bytes, rows packed).
+// The blur alone, in place on `alpha` (w x h bytes, rows packed): what the tests hold the
+// shadow's blur to.
 void blurAlpha(uchar* alpha, int w, int h, int radius);
 
 }  // namespace paint

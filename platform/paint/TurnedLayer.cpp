@@ -36,10 +36,8 @@ const QImage* TurnedLayer::picture(const QPainter* p, View& view, const QRectF& 
         if (!f)
             return nullptr;
         HelperCopies::waitFor(ahead_);
-        const bool madeAhead = aheadMatches(*f, p->renderHints());
-        QImage ahead = ahead_.take();
-        if (madeAhead)
-            picture_.adopt(std::move(ahead), f->placement);
+        if (aheadMatches(*f, p->renderHints()))
+            picture_.adopt(ahead_.take(), f->placement);
         else
             picture_.redraw(view, f->size, f->placement, p->renderHints());
         aheadFresh_ = false;
@@ -49,7 +47,7 @@ const QImage* TurnedLayer::picture(const QPainter* p, View& view, const QRectF& 
 
 bool TurnedLayer::wantsPicture(const QRectF& r, double s, QPainter::RenderHints hints) const
 {
-    if (madeAt(s) || ahead_.pending())
+    if (madeAt(s))
         return false;
     const std::optional<Frame> f = frameOf(r, s);
     return f && !aheadMatches(*f, hints);

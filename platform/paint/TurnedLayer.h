@@ -20,7 +20,7 @@ public:
     // The picture of the subtree as paint() draws it, made now when stale (or taken from the
     // helper that made it ahead); null when too large.
     const QImage* picture(const QPainter* p, View& view, const QRectF& bounds, double scale);
-    // Whether a paint at `scale` with `hints` would make its picture, none being made ahead.
+    // Whether a paint at `scale` with `hints` would make its picture, none made ahead for it.
     bool wantsPicture(const QRectF& bounds, double scale, QPainter::RenderHints hints) const;
     // For a subtree that is its view's own drawing alone, `drawing` (which reads nothing of the
     // view): the job that makes the picture a paint at `scale` with `hints` would make, unless

@@ -9,7 +9,7 @@ class View;
 
 namespace paint {
 
-// On for a child of a view turned by 90° or 270° that lies upright on the device again, with no
+// On for a child of a view turned by 90° or 270°, itself quarter-turned on the device, with no
 // shadow or flip of its own. Qt keeps a device pixmap under a quarter turn only while nothing
 // scales it, and makes it anew at every frame otherwise: each such child keeps a device copy of
 // its subtree made in the device's orientation at the device's scale, then only blitted while
