@@ -169,7 +169,7 @@ void MemoryGame::valideConfig()
 
 // The deal, as soon as the level is chosen. A view's device pictures are made when the stage
 // first paints it: while the panel fades, the cards are shown one a frame beneath the backdrop,
-// which hides them whole, and the frame that deals them only blits pictures made already.
+// which hides them whole, and the frame that shows them only blits pictures made already.
 void MemoryGame::dealCards()
 {
     const double W = scene.largeurScene, H = scene.hauteurScene;
@@ -204,31 +204,25 @@ void MemoryGame::dealCards()
     if (!scene.stage.hides(scene.shapeMenu, scene.stage.sceneRect()))
         return;  // its cards are drawn in the frame that shows them
     work->setZValue(scene.shapeMenu->zValue() - 0.5);
-    framesDealt_ = 0;
+    dealFrame_ = true;
     aheadCall_ = scene.clock().onFrame(this, [this] { drawAhead(); });
 }
 
 void MemoryGame::drawAhead()
 {
     // The frame of the deal builds the cards; their drawing begins with the next.
-    if (framesDealt_++ == 0)
+    if (std::exchange(dealFrame_, false))
         return;
-    // The backdrop no longer hides them whole: what is left is drawn when they are shown.
-    if (!dealt_ || !scene.stage.hides(scene.shapeMenu, scene.stage.sceneRect())) {
-        if (dealt_)
-            dealt_->setVisible(false);
-        scene.clock().cancel(std::exchange(aheadCall_, 0));
+    const auto hidden = std::find_if(arrayF.begin(), arrayF.end(), [](const QPointer<View>& c) { return c && !c->isVisible(); });
+    const bool hides = scene.stage.hides(scene.shapeMenu, scene.stage.sceneRect());
+    if (hides && hidden != arrayF.end()) {
+        (*hidden)->setVisible(true);  // one card a frame
         return;
     }
-    constexpr int cardsPerFrame = 1;
-    int drawn = 0;
-    for (const auto& c : arrayF)
-        if (c && !c->isVisible() && drawn < cardsPerFrame) {
-            c->setVisible(true);
-            ++drawn;
-        }
-    if (std::all_of(arrayF.begin(), arrayF.end(), [](const QPointer<View>& c) { return !c || c->isVisible(); }))
-        scene.clock().cancel(std::exchange(aheadCall_, 0));
+    // All drawn, or the backdrop no longer hides them whole: what is left is drawn when shown.
+    if (!hides && dealt_)
+        dealt_->setVisible(false);
+    scene.clock().cancel(std::exchange(aheadCall_, 0));
 }
 
 void MemoryGame::setExo()

@@ -119,7 +119,7 @@ private:
     Reglages reglages_;
     QPointer<View> dealt_;  // the cards of the game to come, not shown yet
     Clock::Handle aheadCall_ = 0;  // draws them ahead, one a frame
-    int framesDealt_ = 0;  // frames since the deal
+    bool dealFrame_ = false;  // the deal's own frame is still to come
     std::vector<memoire::Carte> fraction_;
     std::vector<QPointer<View>> arrayF;
     std::vector<bool> trouvees_;
