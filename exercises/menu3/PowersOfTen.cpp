@@ -14,7 +14,7 @@ std::vector<TableToggleFlow::Toggle> toggles()
 
 std::vector<int> recupDenos(Random& random, const std::vector<int>& flags)
 {
-    return tabletoggle::recupDenos(random, flags, {10, 100, 1000, 10000});
+    return tabletoggle::recupDenos(random, flags, toggles());
 }
 
 }  // namespace powersoften

@@ -80,8 +80,7 @@ const TableToggleFlow::Row& Exercise35::row() const
 
 void Exercise35::prepareQuestions()
 {
-    questions_ = ex35::choixFractions35(scene.random(), smalldenominators::recupDenos(scene.random(), flags()),
-                                        int(scene.nbQuestions));
+    questions_ = ex35::choixFractions35(scene.random(), recupDenos(), int(scene.nbQuestions));
     storeQuestionList(signchoice::records(questions_));
 }
 

@@ -14,7 +14,7 @@ std::vector<TableToggleFlow::Toggle> toggles()
 
 std::vector<int> recupDenos(Random& random, const std::vector<int>& flags)
 {
-    return tabletoggle::recupDenos(random, flags, {2, 3, 4, 5, 10});
+    return tabletoggle::recupDenos(random, flags, toggles());
 }
 
 }  // namespace smalldenominators

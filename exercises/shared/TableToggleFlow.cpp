@@ -54,6 +54,15 @@ std::vector<int> recupDenos(Random& random, const std::vector<int>& flags, const
     return chosen;
 }
 
+std::vector<int> recupDenos(Random& random, const std::vector<int>& flags,
+                            const std::vector<TableToggleFlow::Toggle>& toggles)
+{
+    std::vector<int> values;
+    for (const TableToggleFlow::Toggle& t : toggles)
+        values.push_back(t.value);
+    return recupDenos(random, flags, values);
+}
+
 int cycled(const std::vector<int>& chosen, int i)
 {
     return chosen.empty() ? 0 : chosen[size_t(i) % chosen.size()];
@@ -186,13 +195,7 @@ std::vector<int> TableToggleFlow::flags() const { return tabletoggle::flagsOf(sc
 
 bool TableToggleFlow::canValidate() const { return toolkit::arraySomme(flags()) > 0; }
 
-std::vector<int> TableToggleFlow::recupDenos()
-{
-    std::vector<int> values;
-    for (const Toggle& t : row().toggles)
-        values.push_back(t.value);
-    return tabletoggle::recupDenos(scene.random(), flags(), values);
-}
+std::vector<int> TableToggleFlow::recupDenos() { return tabletoggle::recupDenos(scene.random(), flags(), row().toggles); }
 
 void TableToggleFlow::storeQuestionList(const QVariantList& records)
 {

@@ -113,6 +113,12 @@ private:
     SettingsPanel settings_;
 };
 
+namespace tabletoggle {
+// recupDenos of the toggles' values.
+std::vector<int> recupDenos(Random& random, const std::vector<int>& flags,
+                            const std::vector<TableToggleFlow::Toggle>& toggles);
+}  // namespace tabletoggle
+
 // The table-toggle flow answered on the work view's keypad: one to three fields, the first
 // the keypad's target, a tap on another making it the target; an answer with an empty field
 // is refused by the validate key's flash; an answer taken shows the correction and its fields
