@@ -98,7 +98,7 @@ QList<View*> Stage::topViews() const
         if (!it->parentItem())
             if (auto* v = qobject_cast<View*>(it->toGraphicsObject()))
                 out.append(v);
-    // Bottom first, as they are stacked.
+    // Bottom first, as they are stacked: addView and bringToTop give each its own z.
     std::stable_sort(out.begin(), out.end(), [](View* a, View* b) { return a->zValue() < b->zValue(); });
     return out;
 }

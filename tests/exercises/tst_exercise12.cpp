@@ -329,7 +329,7 @@ void TestExercise12::duelByTouch_data()
     QTest::addColumn<QSize>("stage");
     QTest::newRow("Linux, 16:10") << QStringLiteral("Linux") << QSize(1280, 800);
     QTest::newRow("Windows, 16:10") << QStringLiteral("Windows 11") << QSize(1280, 800);
-    // Player 2's cards lie far beyond the offscreen platform's own 800x600 screen.
+    // Player 2's cards would lie beyond the default offscreen screen of 800x600.
     QTest::newRow("Linux, 16:9") << QStringLiteral("Linux") << QSize(1920, 1080);
 }
 

@@ -110,7 +110,7 @@ void TestExercise22::settingsText()
     QFETCH(QVariantList, flags);
     QFETCH(QString, text);
     Driver d({QSize(1280, 800), 5, QStringLiteral("Linux")});
-    togglerun::enterMenu4(d, 2);
+    togglerun::enterMenu(d, 4, 2);
     for (int k = 1; k <= 7; ++k)
         if (flags[k - 1].toInt() == 0)
             QVERIFY(d.click(QStringLiteral("menu.b%1").arg(k)));
@@ -123,7 +123,7 @@ void TestExercise22::settingsText()
 void TestExercise22::played()
 {
     Driver d({QSize(1280, 800), 22, QStringLiteral("Linux")});
-    togglerun::enterMenu4(d, 2);
+    togglerun::enterMenu(d, 4, 2);
     QCOMPARE(d.scene.idExo, QStringLiteral("Ex.22"));
     QCOMPARE(d.scene.titreExo->text(), QStringLiteral("D\u00E9composition d'une fraction"));
     QCOMPARE(d.state(QStringLiteral("menu.bAll")), 2);
@@ -186,7 +186,7 @@ void TestExercise22::leavingLeavesOnlyHome()
 {
     QFETCH(QString, moment);
     Driver d({QSize(1024, 768), 11, QStringLiteral("Linux")});
-    togglerun::enterMenu4(d, 2);
+    togglerun::enterMenu(d, 4, 2);
     QVERIFY(d.click(QStringLiteral("menu.boxQuestions.q05")));
     QVERIFY(d.click(QStringLiteral("menu.validation22.btValider")));
     auto* ex = static_cast<Exercise22*>(d.scene.exercice());

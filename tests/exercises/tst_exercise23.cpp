@@ -139,7 +139,7 @@ void TestExercise23::settingsText()
 void TestExercise23::played()
 {
     Driver d({QSize(1280, 800), 23, QStringLiteral("Linux")});
-    togglerun::enterMenu4(d, 8);
+    togglerun::enterMenu(d, 4, 8);
     QCOMPARE(d.scene.idExo, QStringLiteral("Ex.23"));
     QCOMPARE(d.scene.titreExo->text(), QStringLiteral("\u00C9criture d\u00E9cimale d'une fraction"));
     d.advance(400);
@@ -204,7 +204,7 @@ void TestExercise23::leavingLeavesOnlyHome()
 {
     QFETCH(QString, moment);
     Driver d({QSize(1024, 768), 3, QStringLiteral("Linux")});
-    togglerun::enterMenu4(d, 8);
+    togglerun::enterMenu(d, 4, 8);
     QVERIFY(d.click(QStringLiteral("menu.validation.btValider")));
     d.advance(1500);
     QPointer<View> comma = d.find(kKeypad + QStringLiteral(".tVirgule"));

@@ -124,7 +124,7 @@ void TestExercise32::settingsText()
 void TestExercise32::played()
 {
     Driver d({QSize(1280, 800), 32, QStringLiteral("Linux")});
-    togglerun::enterMenu4(d, 3);
+    togglerun::enterMenu(d, 4, 3);
     QCOMPARE(d.scene.idExo, QStringLiteral("Ex.32"));
     QCOMPARE(d.scene.titreExo->text(), QStringLiteral("Encadrement par 2 entiers cons\u00E9cutifs"));
     d.advance(400);

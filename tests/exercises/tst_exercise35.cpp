@@ -117,7 +117,7 @@ void TestExercise35::smallOutcomeForOneHalf()
 void TestExercise35::played()
 {
     Driver d({QSize(1280, 800), 35, QStringLiteral("Linux")});
-    togglerun::enterMenu4(d, 6);
+    togglerun::enterMenu(d, 4, 6);
     QCOMPARE(d.scene.idExo, QStringLiteral("Ex.35"));
     QCOMPARE(d.scene.titreExo->text(), QStringLiteral("Comparaison de fractions (d\u00E9nominateurs multiples)"));
     QCOMPARE(d.state(QStringLiteral("menu.bAll")), 2);

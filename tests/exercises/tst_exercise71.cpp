@@ -145,7 +145,7 @@ void TestExercise71::drawOverManySeeds()
 void TestExercise71::playedWithTwoTables()
 {
     Driver d({QSize(1280, 800), 71, QStringLiteral("Linux")});
-    togglerun::enterMenu3(d, 1);
+    togglerun::enterMenu(d, 3, 1);
     QCOMPARE(d.scene.screen(), 31);
     QCOMPARE(d.scene.idExo, QStringLiteral("Ex.71"));
     QCOMPARE(d.text(QStringLiteral("menu.b3.val")), QStringLiteral("1 000"));

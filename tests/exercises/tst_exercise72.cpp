@@ -144,7 +144,7 @@ QStringList TestExercise72::expected(const decomposition::Question& q)
 
 Exercise72* TestExercise72::enter(Driver& d, int questions)
 {
-    togglerun::enterMenu3(d, 4);
+    togglerun::enterMenu(d, 3, 4);
     if (d.scene.screen() != 32)
         return nullptr;
     d.click(QStringLiteral("menu.boxQuestions.q%1").arg(questions, 2, 10, QLatin1Char('0')));

@@ -52,7 +52,7 @@ void TestExercise73::statement()
 void TestExercise73::playedWithThreePlaces()
 {
     Driver d({QSize(1280, 800), 73, QStringLiteral("Linux")});
-    togglerun::enterMenu3(d, 2);
+    togglerun::enterMenu(d, 3, 2);
     QCOMPARE(d.scene.screen(), 33);
     QCOMPARE(d.scene.idExo, QStringLiteral("Ex.73"));
     auto* ex = static_cast<Exercise73*>(d.scene.exercice());
@@ -81,9 +81,7 @@ void TestExercise73::playedWithThreePlaces()
 
     // 1: refused, then right over 10 000.
     statementMatches();
-    togglerun::validate(d, 100);
-    QCOMPARE(d.find(QStringLiteral("activite.clavier.tValide.fond"))->tintColor(), Palette::darkRed);
-    d.advance(900);
+    togglerun::refusedByFlash(d);
     const std::int64_t k = 10000 / ref().den;
     togglerun::answerAndValidate(d, fields, {QString::number(ref().num * k), QStringLiteral("10000")});
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 1);

@@ -32,7 +32,7 @@ const QStringList kFields{QStringLiteral("activite.t1"), QStringLiteral("activit
 
 Exercise74* enter(Driver& d)
 {
-    togglerun::enterMenu3(d, 5);
+    togglerun::enterMenu(d, 3, 5);
     if (d.scene.screen() != 34)
         return nullptr;
     d.click(QStringLiteral("menu.boxQuestions.q05"));

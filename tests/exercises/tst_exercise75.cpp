@@ -40,7 +40,7 @@ const QString kKeypad2 = QStringLiteral("activite.clavier75_2");
 
 Exercise75* enter(Driver& d)
 {
-    togglerun::enterMenu3(d, 6);
+    togglerun::enterMenu(d, 3, 6);
     if (d.scene.screen() != 35)
         return nullptr;
     d.click(QStringLiteral("menu.boxQuestions.q05"));

@@ -48,7 +48,7 @@ const QStringList kBox{QStringLiteral("activite.Rep76.t1"), QStringLiteral("acti
 void TestExercise76::playedWithTenthsOnly()
 {
     Driver d({QSize(1280, 800), 76, QStringLiteral("Linux")});
-    togglerun::enterMenu3(d, 3);
+    togglerun::enterMenu(d, 3, 3);
     QCOMPARE(d.scene.screen(), 36);
     QCOMPARE(d.scene.idExo, QStringLiteral("Ex.76"));
     auto* ex = static_cast<Exercise76*>(d.scene.exercice());
@@ -79,9 +79,7 @@ void TestExercise76::playedWithTenthsOnly()
     // 1: refused, then right over 100.
     sumIsShown();
     togglerun::typeDigits(d, QStringLiteral("6"));
-    togglerun::validate(d, 100);
-    QCOMPARE(d.find(QStringLiteral("activite.clavier.tValide.fond"))->tintColor(), Palette::darkRed);
-    d.advance(900);
+    togglerun::refusedByFlash(d);
     QVERIFY(d.click(QStringLiteral("activite.clavier.tDelete")));
     togglerun::answerAndValidate(d, kBox, {QString::number(ref().num * 10), QStringLiteral("100")});
     QCOMPARE(d.state(QStringLiteral("activite.correction")), 1);
@@ -113,7 +111,7 @@ void TestExercise76::playedWithTenthsOnly()
 void TestExercise76::sumsCentredWithTheirBox()
 {
     Driver d({QSize(1024, 768), 17, QStringLiteral("Linux")});
-    togglerun::enterMenu3(d, 3);
+    togglerun::enterMenu(d, 3, 3);
     auto* ex = static_cast<Exercise76*>(d.scene.exercice());
     QVERIFY(d.click(QStringLiteral("menu.validation.btValider")));
     d.advance(1500);

@@ -1,5 +1,6 @@
 #include "shell/ScreenTable.h"
 #include "support/Driver.h"
+#include "support/Scenario.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -71,9 +72,10 @@ void TestMonkey::restlessPupil_data()
         {QStringLiteral("exercise 52, 16:10"), {1280, 800}, 52, 26},
         {QStringLiteral("exercise 72, 16:10"), {1280, 800}, 72, 32},
     };
+    // The narrowest and the widest of the shared stages.
     for (const ScreenTable::Row& r : ScreenTable::rows())
-        for (const auto& [ratio, stage] : {std::pair{"4:3", QSize(1024, 768)}, std::pair{"21:9", QSize(2560, 1080)}})
-            rows.push_back({QStringLiteral("%1, %2").arg(r.idExo, QLatin1String(ratio)), stage,
+        for (const auto& [ratio, stage] : {scenario::stages().first(), scenario::stages().last()})
+            rows.push_back({QStringLiteral("%1, %2").arg(r.idExo, ratio), stage,
                             quint32(r.screen * 10 + stage.width() / 1000), r.screen});
     // Shards pick every Nth row: an odd N mixes the two ratios in each.
     const Shard shard;

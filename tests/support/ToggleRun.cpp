@@ -7,15 +7,9 @@
 
 namespace togglerun {
 
-void enterMenu3(Driver& d, int item)
+void enterMenu(Driver& d, int menu, int item)
 {
-    scenario::openExercise(d, 3, item);
-    d.advance(300);
-}
-
-void enterMenu4(Driver& d, int item)
-{
-    scenario::openExercise(d, 4, item);
+    scenario::openExercise(d, menu, item);
     d.advance(300);
 }
 
@@ -65,7 +59,7 @@ void answerAll(Driver& d, int count, const QStringList& fieldPaths, const std::f
 
 void startFiveQuestions(Driver& d, int item, const QString& validate)
 {
-    enterMenu4(d, item);
+    enterMenu(d, 4, item);
     QVERIFY(d.click(QStringLiteral("menu.boxQuestions.q05")));
     QVERIFY(d.click(validate));
     d.advance(1500);

@@ -12,10 +12,8 @@
 // view's keypad, and the end of a run back to the home screen.
 namespace togglerun {
 
-// Opens menu 3 and its exercise button `item` (md.bt0<item>), then waits for the panel.
-void enterMenu3(Driver& d, int item);
-// The same from menu 4.
-void enterMenu4(Driver& d, int item);
+// Opens `menu` and its exercise button `item` (md.bt0<item>), then waits for the panel.
+void enterMenu(Driver& d, int menu, int item);
 // Types the digits into the keypad's target field.
 void typeDigits(Driver& d, const QString& digits, const QString& keypad = QStringLiteral("activite.clavier"));
 // Fills the fields in order, tapping each but the first before typing.
