@@ -11,6 +11,7 @@
 // step, and the frames over 8 ms and over 4 ms by step. --frames lists every frame over 4 ms.
 #include "support/Driver.h"
 
+#include "shell/HomeScreen.h"
 #include "shell/ScreenTable.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -39,17 +41,19 @@ struct Route {
 // same routes: change both together.
 const std::vector<Route>& routes()
 {
-    static const std::vector<Route> table = {
-        {5, 2, 1, {"boxNiveaux.n2"}},  {6, 2, 2, {}},  {7, 2, 3, {"boxNiveaux.n3"}}, {8, 2, 4, {}},
-        {31, 3, 1, {}}, {33, 3, 2, {}}, {36, 3, 3, {}}, {32, 3, 4, {}}, {34, 3, 5, {}}, {35, 3, 6, {}},
-        {37, 3, 7, {"boxNiveaux.n2"}}, {38, 3, 8, {"boxNiveaux.n2"}},
-        {10, 4, 1, {}}, {11, 4, 2, {}}, {16, 4, 3, {}}, {15, 4, 4, {"boxNiveaux.n2"}}, {18, 4, 5, {}},
-        {19, 4, 6, {}}, {17, 4, 7, {"boxNiveaux.n2"}}, {12, 4, 8, {}}, {13, 4, 9, {"t2"}},
-        {25, 5, 1, {}}, {27, 5, 2, {}}, {28, 5, 3, {}}, {26, 5, 4, {}}, {29, 5, 5, {"boxNiveaux.n2"}},
-        {30, 5, 6, {"t2"}},
-        {40, 6, 1, {}}, {41, 6, 2, {"boxNiveaux.n2"}}, {42, 6, 3, {}}, {43, 6, 4, {}}, {46, 6, 6, {}},
-        {45, 6, 7, {"boxNiveaux.n2"}},
-    };
+    static const std::vector<Route> table = [] {
+        const std::map<int, QStringList> taps = {
+            {5, {"boxNiveaux.n2"}},  {7, {"boxNiveaux.n3"}},  {37, {"boxNiveaux.n2"}}, {38, {"boxNiveaux.n2"}},
+            {15, {"boxNiveaux.n2"}}, {17, {"boxNiveaux.n2"}}, {13, {"t2"}},            {29, {"boxNiveaux.n2"}},
+            {30, {"t2"}},            {41, {"boxNiveaux.n2"}}, {45, {"boxNiveaux.n2"}},
+        };
+        std::vector<Route> out;
+        for (const HomeScreen::ExerciseButton& b : HomeScreen::exerciseButtons()) {
+            const auto t = taps.find(b.screen);
+            out.push_back({b.screen, b.menu, b.button, t == taps.end() ? QStringList() : t->second});
+        }
+        return out;
+    }();
     return table;
 }
 
@@ -148,12 +152,12 @@ QString Walk::run(const Route& r)
     QCoreApplication::processEvents();  // the window is shown and exposed
     frame([&] { d.scene.start(); });
     framesFor(1000);
-    if (!press(QStringLiteral("menuApp.bt%1").arg(r.menu, 2, 10, QLatin1Char('0'))))
+    if (!press(QStringLiteral("menuApp.") + HomeScreen::buttonName(r.menu)))
         return QStringLiteral("no menu %1").arg(r.menu);
     framesFor(1000);
 
     begin(Entry);
-    if (!press(QStringLiteral("md.bt%1").arg(r.button, 2, 10, QLatin1Char('0'))))
+    if (!press(QStringLiteral("md.") + HomeScreen::buttonName(r.button)))
         return QStringLiteral("no button %1 in menu %2").arg(r.button).arg(r.menu);
     if (d.scene.screen() != r.screen)
         return QStringLiteral("screen %1 instead of %2").arg(d.scene.screen()).arg(r.screen);
