@@ -89,6 +89,11 @@ public:
     TextField* field(View* box, const QString& name) const;
 
     bool rechercheChampVide() const;
+    // The alert for an answer with an empty field.
+    static QString incompleteAlert()
+    {
+        return QStringLiteral("Complète tous les champs avant de valider la réponse ! ");
+    }
     void setAlert(const QString& text);
     void addBox();
     void deleteBox();

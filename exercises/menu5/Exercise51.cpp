@@ -536,7 +536,7 @@ QString Exercise51::stepAlert51() const
 void Exercise51::verif51()
 {
     if (boxes_->rechercheChampVide()) {
-        boxes_->setAlert(QStringLiteral("Complète tous les champs avant de valider la réponse ! "));
+        boxes_->setAlert(AnswerBoxes::incompleteAlert());
         return;
     }
     std::vector<ex51::Step> steps;

@@ -11,6 +11,9 @@ bool champVide(const QString& text)
     return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
+namespace {
+
+// A denominator that reads as 0 ("0", "00", "-0", nothing).
 bool zeroDenom(const QString& text)
 {
     if (text.isEmpty())
@@ -19,6 +22,8 @@ bool zeroDenom(const QString& text)
     const int v = text.toInt(&ok);
     return ok && v == 0;
 }
+
+}  // namespace
 
 Fraction fractionOf(const QString& n, const QString& d) { return Fraction(n.toInt(), d.toInt()); }
 
@@ -50,7 +55,7 @@ QString refusal(const std::vector<Box>& boxes)
                                                                       &b.deno3}
                                         : std::vector<const QString*>{&b.num, &b.deno})
             if (champVide(*t))
-                return QStringLiteral("Complète tous les champs avant de valider la réponse ! ");
+                return AnswerBoxes::incompleteAlert();
     return {};
 }
 

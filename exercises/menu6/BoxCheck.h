@@ -21,8 +21,6 @@ struct FirstBox {
 
 // A field the pupil has not filled: still "...", or without a digit (a lone "-").
 bool champVide(const QString& text);
-// A denominator that reads as 0 ("0", "00", "-0", nothing).
-bool zeroDenom(const QString& text);
 
 // One answer box as typed: a one-fraction box (num, deno) or a step box (num1 to deno3).
 struct Box {

@@ -323,7 +323,7 @@ boxcheck::Verdict verif64niv3(const Operation& q, const QString& num, const QStr
 {
     boxcheck::Verdict v;
     if (boxcheck::champVide(num) || boxcheck::champVide(deno)) {
-        v.alert = QStringLiteral("Complète tous les champs avant de valider la réponse ! ");
+        v.alert = AnswerBoxes::incompleteAlert();
         return v;
     }
     Fraction f4 = exactResult64(q);
