@@ -82,7 +82,7 @@ private:
     QColor colorBackGround_, colorAxe_;
     bool isDemiDroite_;
     axe::Graduations grad_;
-    Shape* still_ = nullptr;  // backdrop, line, arrowhead, ticks and label backs: drawn once
+    Shape* still_ = nullptr;  // backdrop, line, arrowhead and ticks: drawn once
     View* labels_ = nullptr;
     std::vector<View*> gradLabels_;  // index for index with the long ticks
     Drag drag_;

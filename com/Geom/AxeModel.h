@@ -65,11 +65,7 @@ struct Snap {
 };
 Snap snap(const Graduations& g, double x);
 
-// Where the texts of one row under (or over) the line stand. A point's text is centred on its
-// point unless that overlaps another text of the row: it slides off a fixed text (a graduation
-// label) by at most half its width, so that it still stands over its point, and the point
-// texts spread apart from each other, all within [lo, hi]. A fixed text still overlapped is
-// to be hidden.
+// A text of a row, by its centre and width.
 struct Span {
     double centre = 0;
     double width = 0;
@@ -80,6 +76,11 @@ struct RowLayout {
     std::vector<double> centres;  // of the point texts, in the order given
     std::vector<bool> fixedShown; // of the fixed texts, in the order given
 };
+// Where the texts of one row under (or over) the line stand. A point's text is centred on its
+// point unless that overlaps another text of the row: it slides off a fixed text (a graduation
+// label) by at most half its width, so that it still stands over its point, and the point
+// texts spread apart from each other, all within [lo, hi]. A fixed text still overlapped is
+// to be hidden.
 RowLayout layRow(const std::vector<Span>& points, const std::vector<Span>& fixed, double lo, double hi);
 
 // One frame of the settling: halfway to the target, and on it once within 1.
