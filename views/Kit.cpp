@@ -27,8 +27,14 @@ TextField* label(const QString& name, const QString& text, double px, const QCol
 Shape* card(const QString& name, const QSizeF& size, const QColor& color, double radius)
 {
     auto* s = new Shape(name);
-    s->addRoundedRect(QRectF(QPointF(0, 0), size), radius, color);
+    reshapeCard(*s, size, color, radius);
     return s;
+}
+
+void reshapeCard(Shape& card, const QSizeF& size, const QColor& color, double radius)
+{
+    card.clear();
+    card.addRoundedRect(QRectF(QPointF(0, 0), size), radius, color);
 }
 
 View* pillButton(const QString& name, const QString& text, const QSizeF& size, const QColor& color,

@@ -15,6 +15,8 @@ TextField* label(const QString& name, const QString& text, double px, const QCol
 
 // A flat card with rounded corners.
 Shape* card(const QString& name, const QSizeF& size, const QColor& color, double radius = 24);
+// The card's drawing made again at `size` (a card that must grow once its content is laid).
+void reshapeCard(Shape& card, const QSizeF& size, const QColor& color, double radius = 24);
 
 // A button: a rounded background `fond` with its label `val`; a press anywhere on it is a
 // press of the button.

@@ -158,8 +158,7 @@ View* settingsInfoBar(const QSizeF& drop, const std::function<void(View& param, 
         if (c != bt && c != panneau)
             right = std::max(right, c->mapRectToParent(c->localBounds()).right());
     if (const double grow = right - (at.x() + drop.width() - pad); grow > 0) {
-        panneau->clear();
-        panneau->addRoundedRect(QRectF(0, 0, drop.width() + grow, drop.height()), radius, Palette::white);
+        Kit::reshapeCard(*panneau, QSizeF(drop.width() + grow, drop.height()), Palette::white, radius);
         for (View* c : param->childViews())
             if (c != bt)
                 c->setX(c->x() - grow);
