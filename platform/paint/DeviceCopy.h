@@ -11,6 +11,9 @@ class QPainter;
 
 namespace paint {
 
+// Whether a picture of `size` is too large to keep: such a drawing is drawn as it is instead.
+inline bool tooLargeToKeep(QSize size) { return size.width() > 8192 || size.height() > 8192; }
+
 // Two placements on the device that draw the same pixels: the stage's and the painter's ways of
 // composing them differ in the last bits.
 bool samePlacement(const QTransform& a, const QTransform& b);

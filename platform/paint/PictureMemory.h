@@ -8,7 +8,8 @@ namespace paint {
 // costs a page fault at its first touch of every page: at full HD that was a third of an entry
 // frame. Reserving keeps the memory the process frees for its next pictures (never given back
 // below the reserve), and has a helper thread touch `bytes` of it ahead, so that the pictures of
-// a screen take memory already mapped. It only ever grows. False, and nothing done, where the
+// a screen take memory already mapped: those the main thread makes, whose heap it is (a helper
+// thread's pictures come from its own). It only ever grows. False, and nothing done, where the
 // allocator offers no such control (or under a sanitizer's allocator). The main thread's.
 bool reservePictureMemory(qsizetype bytes);
 

@@ -1,6 +1,7 @@
 #include "platform/paint/ShadowPicture.h"
 
 #include "platform/View.h"
+#include "platform/paint/DeviceCopy.h"
 #include "platform/paint/Resample.h"
 #include "platform/paint/ShadowBlur.h"
 
@@ -27,7 +28,7 @@ void ShadowPicture::paint(QPainter* p, View& view, const Shadow& shadow, const O
     const int margin = int(std::ceil(shadow.blur * 2)) + 1;
     if (stale(w)) {
         const QSize size(int(std::ceil(rect.width() * s)) + 2 * margin, int(std::ceil(rect.height() * s)) + 2 * margin);
-        if (size.width() > 8192 || size.height() > 8192)
+        if (tooLargeToKeep(size))
             return;
         QColor c = shadow.color;
         c.setAlphaF(float(std::clamp(shadow.alpha, 0.0, 1.0)));

@@ -20,7 +20,7 @@ bool StillLayer::paint(QPainter* p, View& view, const QRectF& r)
     const QRectF device = w.mapRect(r);
     const QPoint origin(int(std::floor(device.left())) - 1, int(std::floor(device.top())) - 1);
     const QSize size(int(std::ceil(device.right())) + 1 - origin.x(), int(std::ceil(device.bottom())) + 1 - origin.y());
-    if (size.width() > 8192 || size.height() > 8192)
+    if (tooLargeToKeep(size))
         return false;
     const QTransform toPicture = w * QTransform::fromTranslate(-origin.x(), -origin.y());
     const bool same = picture_.image().size() == size && samePlacement(toPicture, picture_.placement());

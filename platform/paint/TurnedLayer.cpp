@@ -10,7 +10,7 @@ std::optional<TurnedLayer::Frame> TurnedLayer::frameOf(const QRectF& r, double s
 {
     // With a pixel of rim around it, at the scale it is drawn at: the placement's own scale.
     const QSize size(int(std::ceil(r.width() * s)) + 2, int(std::ceil(r.height() * s)) + 2);
-    if (size.width() > 8192 || size.height() > 8192)
+    if (tooLargeToKeep(size))
         return std::nullopt;
     QTransform placement;
     placement.translate(1, 1);

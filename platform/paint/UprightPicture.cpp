@@ -14,7 +14,7 @@ void UprightPicture::paint(QPainter* p, View& view, const QRectF& r)
     const QPointF origin = w.map(QPointF(0, 0));
     if (stale_ || linear != linear_ || copy_.isNull()) {
         const QRect device = w.mapRect(r).toAlignedRect().adjusted(-1, -1, 1, 1);
-        if (device.width() > 8192 || device.height() > 8192) {
+        if (tooLargeToKeep(device.size())) {
             view.renderTree(p, true);
             return;
         }

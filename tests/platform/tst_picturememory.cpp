@@ -6,7 +6,8 @@
 #include <sys/resource.h>
 
 // Pictures made after a reserve take memory already mapped: their first touch costs no page
-// fault, whether the memory is fresh or freed by pictures before them.
+// fault, whether the memory is fresh or freed by pictures before them. Faults are read from the
+// process's own count (getrusage); where no reserve can be kept the test is skipped.
 class TestPictureMemory : public QObject {
     Q_OBJECT
 
