@@ -113,6 +113,15 @@ std::shared_ptr<Work> current;
 
 }  // namespace
 
+int startOnFreeHelpers(int wanted, const std::function<void()>& task)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    int started = 0;
+    while (started < wanted && pool->tryStart(task))
+        ++started;
+    return started;
+}
+
 HelperCopies::Job HelperCopies::copyJob(DeviceCopy* copy, const QImage& source, bool smooth, const QTransform& at,
                                         QSize size)
 {
@@ -127,12 +136,10 @@ void HelperCopies::start(std::vector<Job> jobs)
     auto w = std::make_shared<Work>(std::move(jobs), wanted);
     for (const Job& j : w->jobs)
         j.copy->pending_ = true;
-    int helpers = 0;
-    while (helpers < wanted && pool->tryStart([w] {
+    const int helpers = startOnFreeHelpers(wanted, [w] {
         w->work();
         w->done.count_down();
-    }))
-        ++helpers;
+    });
     w->done.count_down(wanted - helpers);
     current = std::move(w);
     if (helpers == 0)

@@ -62,6 +62,10 @@ private:
     bool pending_ = false;
 };
 
+// Starts `task` on up to `wanted` threads of Qt's global pool, those free at once (never one
+// busy elsewhere, which the caller would wait for); returns how many took it.
+int startOnFreeHelpers(int wanted, const std::function<void()>& task);
+
 // Device copies made on Qt's global thread pool while the frame's own thread draws what lies
 // beneath them: the helpers take jobs until none is left, and the frame's thread takes what is
 // left when it waits. One frame's work at a time.

@@ -1,5 +1,7 @@
 #include "platform/paint/ShadowBlur.h"
 
+#include "platform/paint/DeviceCopy.h"
+
 #include <QPainter>
 #include <QThreadPool>
 
@@ -94,12 +96,10 @@ void shared(int parts, const std::function<void(int)>& part)
         for (int i = on.next.fetch_add(1); i < parts; i = on.next.fetch_add(1))
             part(i);
     };
-    int helpers = 0;
-    while (helpers < wanted && pool->tryStart([w, work] {
+    const int helpers = paint::startOnFreeHelpers(wanted, [w, work] {
         work(*w);
         w->done.count_down();
-    }))
-        ++helpers;
+    });
     w->done.count_down(wanted - helpers);
     work(*w);
     w->done.wait();
