@@ -1,7 +1,11 @@
 #include "platform/Backdrop.h"
 
+#include "platform/paint/DeviceCopy.h"
+
 #include <QPaintDevice>
 #include <QPainter>
+
+#include <algorithm>
 
 Backdrop::Backdrop(const QString& name, QGraphicsItem* parent) : Shape(name, parent)
 {
@@ -28,14 +32,42 @@ void Backdrop::paintContent(QPainter* p)
         const qreal ratio = target->devicePixelRatio();
         cache_ = QImage(device.size() * ratio, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         cache_.setDevicePixelRatio(ratio);
-        cache_.fill(opaque ? Qt::black : Qt::transparent);
-        QPainter q(&cache_);
-        q.setWorldTransform(w * QTransform::fromTranslate(-device.x(), -device.y()));
-        Shape::paintContent(&q);
+        draw(w * QTransform::fromTranslate(-device.x(), -device.y()), opaque ? Qt::black : Qt::transparent);
         key_ = key;
     }
     p->save();
     p->resetTransform();
     p->drawImage(device.topLeft(), cache_);
     p->restore();
+}
+
+void Backdrop::draw(const QTransform& at, Qt::GlobalColor ground)
+{
+    // A whole screen of fills is the costliest drawing of a screen's first frame: in bands of
+    // rows, on the helpers too. Whole rows of device pixels apart, each band draws what the
+    // whole picture would hold there.
+    const int rows = cache_.height();
+    const int bands = cache_.devicePixelRatio() == 1 && cache_.sizeInBytes() >= qsizetype(1) << 20 ? 8 : 1;
+    const int band = (rows + bands - 1) / bands;
+    if (bands > 1) {
+        // A path makes its device form and its bounds the first time it is drawn, not safely on
+        // several threads at once: made here first, in a picture of one pixel.
+        QImage probe(1, 1, cache_.format());
+        QPainter q(&probe);
+        q.setWorldTransform(at);
+        Shape::paintContent(&q);
+    }
+    uchar* bits = cache_.bits();
+    paint::inParts(bands, [&](int i) {
+        const int from = i * band, to = std::min(rows, from + band);
+        if (from >= to)
+            return;
+        QImage part(bits + qsizetype(from) * cache_.bytesPerLine(), cache_.width(), to - from, cache_.bytesPerLine(),
+                    cache_.format());
+        part.setDevicePixelRatio(cache_.devicePixelRatio());
+        part.fill(ground);
+        QPainter q(&part);
+        q.setWorldTransform(at * QTransform::fromTranslate(0, -from));
+        Shape::paintContent(&q);
+    });
 }

@@ -14,6 +14,9 @@ protected:
     void paintContent(QPainter* p) override;
 
 private:
+    // Its picture made anew through `at` (own units to the picture's pixels) over `ground`.
+    void draw(const QTransform& at, Qt::GlobalColor ground);
+
     struct Key {
         QTransform at;
         QRect device;

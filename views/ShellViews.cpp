@@ -20,7 +20,7 @@ View* btExit()
 // The pizza duel's table: a checked cloth, centred on its origin.
 View* backPizza()
 {
-    auto* v = new Shape;
+    auto* v = new Backdrop;
     const QSizeF size(1600, 1000);
     const double cell = 100;
     v->addRect(QRectF(-size.width() / 2, -size.height() / 2, size.width(), size.height()), QColor(0xFB, 0xF1, 0xE4));

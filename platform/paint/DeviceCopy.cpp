@@ -122,6 +122,30 @@ int startOnFreeHelpers(int wanted, const std::function<void()>& task)
     return started;
 }
 
+void inParts(int parts, const std::function<void(int)>& part)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int wanted = std::max(0, std::min(parts, pool->maxThreadCount()) - 1);
+    // Held by the helpers too: one may still be leaving the latch when this returns.
+    struct Parts {
+        explicit Parts(int helpers) : done(helpers) {}
+        std::atomic<int> next{0};
+        std::latch done;
+    };
+    auto w = std::make_shared<Parts>(wanted);
+    auto work = [&part, parts](Parts& on) {
+        for (int i = on.next.fetch_add(1); i < parts; i = on.next.fetch_add(1))
+            part(i);
+    };
+    const int helpers = startOnFreeHelpers(wanted, [w, work] {
+        work(*w);
+        w->done.count_down();
+    });
+    w->done.count_down(wanted - helpers);
+    work(*w);
+    w->done.wait();
+}
+
 HelperCopies::Job HelperCopies::copyJob(DeviceCopy* copy, const QImage& source, bool smooth, const QTransform& at,
                                         QSize size)
 {

@@ -66,6 +66,10 @@ private:
 // busy elsewhere, which the caller would wait for); returns how many took it.
 int startOnFreeHelpers(int wanted, const std::function<void()>& task);
 
+// Runs part(0) ... part(parts - 1) on this thread and on the helpers free at once; returns when
+// all are done.
+void inParts(int parts, const std::function<void(int)>& part);
+
 // Device copies made on Qt's global thread pool while the frame's own thread draws what lies
 // beneath them: the helpers take jobs until none is left, and the frame's thread takes what is
 // left when it waits. One frame's work at a time.

@@ -3,15 +3,12 @@
 #include "platform/paint/DeviceCopy.h"
 
 #include <QPainter>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <latch>
 #include <list>
 #include <memory>
 #include <utility>
@@ -80,31 +77,6 @@ struct AlphaRows {
     qsizetype sizeInBytes() const { return qsizetype(bytes.size() + rowOf.size() * sizeof(int)); }
 };
 
-// Runs part(0) ... part(parts - 1) on this thread and on the helper threads free at once.
-void shared(int parts, const std::function<void(int)>& part)
-{
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int wanted = std::max(0, std::min(parts, pool->maxThreadCount()) - 1);
-    // Held by the helpers too: one may still be leaving the latch when this returns.
-    struct Work {
-        explicit Work(int helpers) : done(helpers) {}
-        std::atomic<int> next{0};
-        std::latch done;
-    };
-    auto w = std::make_shared<Work>(wanted);
-    auto work = [&part, parts](Work& on) {
-        for (int i = on.next.fetch_add(1); i < parts; i = on.next.fetch_add(1))
-            part(i);
-    };
-    const int helpers = paint::startOnFreeHelpers(wanted, [w, work] {
-        work(*w);
-        w->done.count_down();
-    });
-    w->done.count_down(wanted - helpers);
-    work(*w);
-    w->done.wait();
-}
-
 // Passes with much to compute go in bands to the helpers; waking them costs more than a little.
 int partsFor(qsizetype bytes) { return bytes >= 256 * 1024 ? 8 : 1; }
 
@@ -161,7 +133,7 @@ template <bool Fast>
 void across(AlphaRows& a, int r, const Divider& div)
 {
     const int w = a.w, n = a.rows(), parts = partsFor(qsizetype(n) * w), band = (n + parts - 1) / parts;
-    shared(parts, [&](int part) {
+    paint::inParts(parts, [&](int part) {
         std::vector<std::uint32_t> total(size_t(w) + 1);
         std::uint32_t* t = total.data();
         std::vector<uchar> copy(static_cast<size_t>(w));
@@ -227,7 +199,7 @@ AlphaRows down(const AlphaRows& in, int r, const Divider& div)
     }
     const int parts = partsFor(qsizetype(summed.size()) * w);
     const int cols = ((w + parts - 1) / parts + 15) / 16 * 16;
-    shared(parts, [&](int part) {
+    paint::inParts(parts, [&](int part) {
         const int x0 = std::min(w, part * cols), n = std::min(w, (part + 1) * cols) - x0;
         std::vector<std::uint32_t> sums(size_t(std::max(0, n)), 0);
         std::uint32_t* sum = sums.data();
