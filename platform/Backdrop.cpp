@@ -49,14 +49,7 @@ void Backdrop::draw(const QTransform& at, Qt::GlobalColor ground)
     const int rows = cache_.height();
     const int bands = cache_.devicePixelRatio() == 1 && cache_.sizeInBytes() >= qsizetype(1) << 20 ? 8 : 1;
     const int band = (rows + bands - 1) / bands;
-    if (bands > 1) {
-        // A path makes its device form and its bounds the first time it is drawn, not safely on
-        // several threads at once: made here first, in a picture of one pixel.
-        QImage probe(1, 1, cache_.format());
-        QPainter q(&probe);
-        q.setWorldTransform(at);
-        Shape::paintContent(&q);
-    }
+    const auto drawing = detachedContent();
     uchar* bits = cache_.bits();
     paint::inParts(bands, [&](int i) {
         const int from = i * band, to = std::min(rows, from + band);
@@ -68,6 +61,6 @@ void Backdrop::draw(const QTransform& at, Qt::GlobalColor ground)
         part.fill(ground);
         QPainter q(&part);
         q.setWorldTransform(at * QTransform::fromTranslate(0, -from));
-        Shape::paintContent(&q);
+        drawing(&q);
     });
 }

@@ -1,5 +1,6 @@
 #include "platform/Shape.h"
 
+#include <QImage>
 #include <QPainter>
 
 void Shape::clear()
@@ -105,19 +106,40 @@ QRectF Shape::opaqueRect() const
     return path.boundingRect();
 }
 
-void Shape::paintContent(QPainter* p)
+void Shape::paintContent(QPainter* p) { paintParts(p, parts_, plainRect(), this); }
+
+std::function<void(QPainter*)> Shape::detachedContent() const
 {
+    std::vector<Part> parts = parts_;
+    for (Part& part : parts) {
+        if (part.fill.isValid())
+            part.fill = tinted(part.fill);
+        if (part.stroke.isValid())
+            part.stroke = tinted(part.stroke);
+    }
+    // A path makes its device form and its bounds the first time it is drawn, and the copies
+    // share them: made here, in a picture of one pixel, before a helper draws them.
+    const QRectF plain = plainRect();
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter q(&probe);
+    paintParts(&q, parts, plain, nullptr);
+    return [parts = std::move(parts), plain](QPainter* p) { paintParts(p, parts, plain, nullptr); };
+}
+
+void Shape::paintParts(QPainter* p, const std::vector<Part>& parts, const QRectF& plain, const Shape* tint)
+{
+    auto colour = [tint](const QColor& c) { return tint ? tint->tinted(c) : c; };
     p->setRenderHint(QPainter::Antialiasing);
-    if (const QRectF r = plainRect(); !r.isEmpty()) {
-        p->fillRect(r, tinted(parts_.front().fill));
+    if (!plain.isEmpty()) {
+        p->fillRect(plain, colour(parts.front().fill));
         return;
     }
-    for (const Part& part : parts_) {
+    for (const Part& part : parts) {
         const double old = p->opacity();
         if (part.alpha < 1)
             p->setOpacity(old * part.alpha);
-        p->setBrush(part.fill.isValid() ? QBrush(tinted(part.fill)) : QBrush(Qt::NoBrush));
-        p->setPen(part.stroke.isValid() && part.strokeWidth > 0 ? QPen(tinted(part.stroke), part.strokeWidth) : QPen(Qt::NoPen));
+        p->setBrush(part.fill.isValid() ? QBrush(colour(part.fill)) : QBrush(Qt::NoBrush));
+        p->setPen(part.stroke.isValid() && part.strokeWidth > 0 ? QPen(colour(part.stroke), part.strokeWidth) : QPen(Qt::NoPen));
         p->drawPath(part.path);
         p->setOpacity(old);
     }

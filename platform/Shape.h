@@ -31,6 +31,7 @@ public:
 protected:
     QRectF contentRect() const override;
     void paintContent(QPainter* p) override;
+    std::function<void(QPainter*)> detachedContent() const override;
     QRectF opaqueRect() const override;
     QColor soleColour() const override;
     bool fillsCheaperThanBlit() const override;
@@ -38,6 +39,9 @@ protected:
 private:
     // The one part, a plain opaque rectangle, or none.
     QRectF plainRect() const;
+    // `parts` as paintContent draws them (`plain` their plain rectangle), in their colours
+    // tinted by `tint` or, without one, as they are.
+    static void paintParts(QPainter* p, const std::vector<Part>& parts, const QRectF& plain, const Shape* tint);
 
     std::vector<Part> parts_;
     mutable QRectF rect_;

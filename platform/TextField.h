@@ -66,6 +66,7 @@ protected:
     QRectF contentRect() const override;
     void paintContent(QPainter* p) override;
     std::function<void(QPainter*)> detachedContent() const override;
+    bool drawsText() const override { return true; }
     QColor soleColour() const override { return editor_ || color_.alpha() != 255 ? QColor() : color_; }
 
 private:

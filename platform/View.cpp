@@ -924,44 +924,115 @@ const Picture* View::lonePicture(double& opacity) const
     return found;
 }
 
+namespace {
+
+// Where a view lies in the order the stage paints: its top-level view's place, then its place
+// among its siblings at each level down. Helpers take the pictures of the frame in this order.
+std::vector<double> paintOrder(const QGraphicsItem* item)
+{
+    std::vector<double> at;
+    for (; item->parentItem(); item = item->parentItem())
+        at.push_back(double(item->parentItem()->childItems().indexOf(item)));
+    at.push_back(item->zValue());
+    std::reverse(at.begin(), at.end());
+    return at;
+}
+
+}  // namespace
+
 void View::preparePictures(const QGraphicsScene* scene, const QTransform& view, const QRect& device,
                            QPainter::RenderHints hints)
 {
     paint::HelperCopies::finish();
-    std::vector<paint::HelperCopies::Job> jobs;
+    // Each view's jobs, with its place in the painting order.
+    struct Jobs {
+        const View* view;
+        std::vector<paint::HelperCopies::Job> jobs;
+    };
+    std::vector<Jobs> all;
+    size_t count = 0;
     int lones = 0;
     for (View* v : subtreeDrawers()) {
         if (v->scene() != scene || !v->QGraphicsItem::isVisible() || v->effectiveOpacity() <= 0)
             continue;
-        const QTransform toDevice = v->sceneTransform() * view;
-        double alpha = 1;
-        if (const Picture* pic = v->lonePicture(alpha)) {
-            if (!v->lone_)
-                v->lone_ = std::make_unique<paint::LonePicture>();
-            if (auto job = v->lone_->jobFor(*pic, pic->sceneTransform() * view, device)) {
-                jobs.push_back(std::move(*job));
-                ++lones;
-            }
-            continue;
+        Jobs mine{v, {}};
+        v->jobsFor(view, device, hints, mine.jobs, lones);
+        if (!mine.jobs.empty()) {
+            count += mine.jobs.size();
+            all.push_back(std::move(mine));
         }
-        if (!v->childItems().isEmpty() || v->mask_ || !v->drawsFromTurnedLayer(toDevice))
-            continue;
-        const double s = v->turnedScale(toDevice);
-        const QRectF bounds = v->subtreeBounds();
-        if (s == 0 || (v->turned_ && !v->turned_->wantsPicture(bounds, s, hints)) ||
-            !toDevice.mapRect(bounds).intersects(device))
-            continue;
-        const auto drawing = v->detachedContent();
-        if (!drawing)
-            continue;
-        if (!v->turned_)
-            v->turned_ = std::make_unique<paint::TurnedLayer>();
-        if (auto job = v->turned_->jobFor(drawing, bounds, s, hints))
-            jobs.push_back(std::move(*job));
     }
     // One lone picture alone is drawn straight onto the device, as it would be without this.
-    if (jobs.size() >= 2 || (jobs.size() == 1 && lones == 0))
-        paint::HelperCopies::start(std::move(jobs));
+    if (count < 2 && !(count == 1 && lones == 0))
+        return;
+    std::vector<std::pair<std::vector<double>, size_t>> order;
+    for (size_t i = 0; i < all.size(); ++i)
+        order.emplace_back(paintOrder(all[i].view), i);
+    std::sort(order.begin(), order.end());
+    std::vector<paint::HelperCopies::Job> jobs;
+    jobs.reserve(count);
+    for (const auto& [at, i] : order)
+        std::move(all[i].jobs.begin(), all[i].jobs.end(), std::back_inserter(jobs));
+    paint::HelperCopies::start(std::move(jobs));
+}
+
+void View::jobsFor(const QTransform& view, const QRect& device, QPainter::RenderHints hints,
+                   std::vector<paint::HelperCopies::Job>& jobs, int& lones)
+{
+    const QTransform toDevice = sceneTransform() * view;
+    if (still_ && effectiveOpacity() < 1) {
+        if (toDevice.mapRect(subtreeBounds()).intersects(device))
+            keepCoverageAhead(this, view, hints, jobs);
+        return;
+    }
+    double alpha = 1;
+    if (const Picture* pic = lonePicture(alpha)) {
+        if (!lone_)
+            lone_ = std::make_unique<paint::LonePicture>();
+        if (auto job = lone_->jobFor(*pic, pic->sceneTransform() * view, device)) {
+            jobs.push_back(std::move(*job));
+            ++lones;
+        }
+        return;
+    }
+    if (!childItems().isEmpty() || mask_ || !drawsFromTurnedLayer(toDevice))
+        return;
+    const double s = turnedScale(toDevice);
+    const QRectF bounds = subtreeBounds();
+    if (s == 0 || (turned_ && !turned_->wantsPicture(bounds, s, hints)) || !toDevice.mapRect(bounds).intersects(device))
+        return;
+    const auto drawing = detachedContent();
+    if (!drawing)
+        return;
+    if (!turned_)
+        turned_ = std::make_unique<paint::TurnedLayer>();
+    if (auto job = turned_->jobFor(drawing, bounds, s, hints))
+        jobs.push_back(std::move(*job));
+}
+
+void View::keepCoverageAhead(const View* layer, const QTransform& view, QPainter::RenderHints hints,
+                             std::vector<paint::HelperCopies::Job>& jobs)
+{
+    // A still layer that fades has its descendants draw themselves at every frame: those of one
+    // colour keep their coverage from the first, made on the helpers. Not a text: a helper loads
+    // its fonts anew, slower than the frame's thread draws it.
+    for (View* c : childViews()) {
+        if (!c->isVisibleTo(layer) || c->opacity() <= 0)
+            continue;
+        const QColor sole = c->drawnByStill_ && !c->mask_ && !c->drawsText() ? c->soleColour() : QColor();
+        if (sole.isValid()) {
+            if (!c->coverage_)
+                c->coverage_ = std::make_unique<paint::KeptCoverage>();
+            const QTransform toDevice = c->sceneTransform() * view;
+            const QRectF rect = c->contentRect();
+            if (c->coverage_->wants(toDevice, hints, rect))
+                if (auto drawing = c->detachedContent())
+                    if (auto job = c->coverage_->jobFor(toDevice, hints, rect, c->tinted(sole).rgba(), std::move(drawing)))
+                        jobs.push_back(std::move(*job));
+        }
+        if (!c->drawsDescendants())
+            c->keepCoverageAhead(layer, view, hints, jobs);
+    }
 }
 
 void View::finishPictures() { paint::HelperCopies::finish(); }

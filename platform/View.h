@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/paint/DeviceCopy.h"
+
 #include <QColor>
 #include <QGraphicsObject>
 #include <QPainter>
@@ -219,6 +221,8 @@ protected:
     // The own drawing as paintContent draws it, holding copies of all it reads, so that a helper
     // thread may draw it while the view lives on; empty for a drawing that cannot be drawn so.
     virtual std::function<void(QPainter*)> detachedContent() const { return {}; }
+    // Whether the own drawing is text, drawn from fonts.
+    virtual bool drawsText() const { return false; }
     // True when the own drawing is cheaper to paint afresh at each frame than to blit from a
     // device picture (a plain opaque rectangle: a fill only writes its pixels, a blit reads them
     // as well).
@@ -275,6 +279,14 @@ private:
     // the views between), or null.
     const Picture* lonePicture(double& opacity) const;
     bool paintKeptCoverage(QPainter* p);
+    // The pictures preparePictures has made on the helpers for this view, counting in `lones`
+    // those of a lone picture.
+    void jobsFor(const QTransform& view, const QRect& device, QPainter::RenderHints hints,
+                 std::vector<paint::HelperCopies::Job>& jobs, int& lones);
+    // For `layer`, a still layer that fades, drawn through `view` with `hints`: the jobs that
+    // keep the coverage of the descendants of one colour under this view that have none kept.
+    void keepCoverageAhead(const View* layer, const QTransform& view, QPainter::RenderHints hints,
+                           std::vector<paint::HelperCopies::Job>& jobs);
 
     int state_ = 1;
     int stateCount_ = 1;

@@ -27,6 +27,12 @@ DeviceCopy::~DeviceCopy()
         HelperCopies::finish();  // no helper draws into a copy that is gone
 }
 
+void DeviceCopy::reserve(QSize size)
+{
+    if (image_.size() != size)
+        image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+}
+
 QImage& DeviceCopy::remake(QSize size, const QTransform& at, qint64 source, bool smoothEdges)
 {
     if (image_.size() != size)
@@ -149,6 +155,7 @@ void inParts(int parts, const std::function<void(int)>& part)
 HelperCopies::Job HelperCopies::copyJob(DeviceCopy* copy, const QImage& source, bool smooth, const QTransform& at,
                                         QSize size)
 {
+    copy->reserve(size);
     return {copy, [source, smooth, at, size](DeviceCopy& c) { c.copyOf(source, smooth, at, size, false); }};
 }
 

@@ -44,6 +44,9 @@ public:
     // Leaves it empty: its picture, once made.
     QImage take() { return std::exchange(image_, QImage()); }
 
+    // Takes the memory of a picture of `size` on this thread, the frame's, for a helper to draw
+    // into: the frame's heap holds pages already touched, a helper's own heap fresh ones.
+    void reserve(QSize size);
     // A transparent picture of `size` to draw `source` into through `at` (its memory stays while
     // its size does).
     QImage& remake(QSize size, const QTransform& at, qint64 source, bool smoothEdges);

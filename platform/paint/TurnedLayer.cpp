@@ -61,6 +61,7 @@ std::optional<HelperCopies::Job> TurnedLayer::jobFor(const std::function<void(QP
     const std::optional<Frame> f = frameOf(r, s);
     aheadHints_ = hints;
     aheadFresh_ = true;
+    ahead_.reserve(f->size);
     return HelperCopies::Job{&ahead_, [drawing, f = *f, hints](DeviceCopy& c) {
                                  QImage& into = c.remake(f.size, f.placement, 0, false);
                                  QPainter ip(&into);
