@@ -14,6 +14,8 @@ void Clock::advance(double ms)
 void Clock::step(double dt)
 {
     const double end = now_ + dt;
+    if (housekeeper_)
+        housekeeper_();
     // Calls scheduled while firing may themselves fall due inside this step.
     while (!calls_.empty() && calls_.begin()->first.first <= end + 1e-6) {
         auto it = calls_.begin();

@@ -34,6 +34,9 @@ public:
 
     // The tween engine steps here, before the per-frame callbacks.
     void setAnimator(std::function<void(double now)> animator) { animator_ = std::move(animator); }
+    // Run at the start of each step, before the calls that fall due: the stage lets go there of
+    // the views it took away during the frame before.
+    void setHousekeeper(std::function<void()> housekeeper) { housekeeper_ = std::move(housekeeper); }
 
     // What is still scheduled: tests check that nothing outlives an exercise.
     int pendingCalls() const;
@@ -53,6 +56,7 @@ private:
     std::multimap<std::pair<double, Handle>, Entry> calls_;
     std::map<Handle, Entry> frames_;
     std::function<void(double)> animator_;
+    std::function<void()> housekeeper_;
 };
 
 // A timer with a period and an optional tick count (0 ticks for ever), on the clock.

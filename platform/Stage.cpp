@@ -1,5 +1,7 @@
 #include "platform/Stage.h"
 
+#include <utility>
+
 #include "platform/paint/PictureMemory.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -18,6 +20,18 @@ Stage::Stage(Clock& clock, Tweens& tweens, QSizeF size, QObject* parent)
     // Every view keeps its drawing as a device pixmap: a work view and the bands over it already
     // need more than Qt's 10 MB at full HD.
     reserveRoomFor(size.toSize());
+    clock_.setHousekeeper([this] {
+        for (const QPointer<View>& gone : std::exchange(leaving_, {}))
+            if (gone)
+                gone->deleteLater();
+    });
+}
+
+Stage::~Stage()
+{
+    clock_.setHousekeeper({});
+    for (const QPointer<View>& gone : leaving_)
+        delete gone.data();
 }
 
 void Stage::reserveRoomFor(QSize pixels)
@@ -79,7 +93,9 @@ void Stage::removeView(View* v)
     if (v->scene())
         v->scene()->removeItem(v);
     v->setParentItem(nullptr);
-    v->deleteLater();
+    // Let go at the clock's next step, not in the frame that shows what replaces it: a screen
+    // left is a few hundred views.
+    leaving_.emplace_back(v);
 }
 
 bool Stage::hides(const View* cover, const QRectF& r) const

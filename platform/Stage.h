@@ -17,6 +17,7 @@ class Stage : public QGraphicsScene {
     Q_OBJECT
 public:
     Stage(Clock& clock, Tweens& tweens, QSizeF size, QObject* parent = nullptr);
+    ~Stage() override;
 
     QSizeF size() const { return sceneRect().size(); }
     // Room for eight stages of device pictures of `pixels`: in Qt's pixmap cache (past its limit
@@ -64,6 +65,7 @@ private:
         std::function<void()> handler;
     };
     Clock& clock_;
+    std::vector<QPointer<View>> leaving_;  // removed, let go at the clock's next step
     Tweens& tweens_;
     double topZ_ = 0;
     std::uint64_t pressSerial_ = 0;
