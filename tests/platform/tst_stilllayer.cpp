@@ -1,4 +1,5 @@
 #include "support/Driver.h"
+#include "support/PictureDifference.h"
 #include "platform/Shape.h"
 #include "platform/TextField.h"
 
@@ -47,19 +48,6 @@ struct Grid {
     Driver d;
     View* grid;
 };
-
-// The largest difference of a channel between two pictures.
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                             std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return most;
-}
 
 }  // namespace
 
