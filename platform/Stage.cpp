@@ -1,7 +1,5 @@
 #include "platform/Stage.h"
 
-#include <utility>
-
 #include "platform/paint/PictureMemory.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -10,6 +8,7 @@
 #include <QPixmapCache>
 
 #include <algorithm>
+#include <utility>
 
 Stage::Stage(Clock& clock, Tweens& tweens, QSizeF size, QObject* parent)
     : QGraphicsScene(parent), clock_(clock), tweens_(tweens)

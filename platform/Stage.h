@@ -35,7 +35,8 @@ public:
     void addView(View* v);
     void bringToTop(View* v);
     // Removes a view from the stage: its tweens, its and its children's clock callbacks and
-    // its listeners stop at once; the object is deleted when control returns to the loop.
+    // its listeners stop at once, and it is hidden; the object is deleted at the clock's next
+    // step (or with the stage), not in the frame that shows what replaces it.
     void removeView(View* v);
     QList<View*> topViews() const;
     // Whether some window shows the stage and `cover` alone paints every pixel of `r` (stage

@@ -170,10 +170,12 @@ public:
 
     // Before a frame of `scene` drawn through `view` with `hints`, for the views that show
     // within `device`: those drawn from one picture alone that moved, turned or grew since they
-    // were last drawn get their picture as the device shows it made anew on the helper threads,
-    // and those drawn from their turned layer, with no children, get that layer's picture made
-    // there when it is stale (shown for the first time, or changed), while the frame draws what
-    // lies beneath them. Each waits for its own picture when it is drawn.
+    // were last drawn get their picture as the device shows it made anew on the helper threads;
+    // those drawn from their turned layer, with no children, get that layer's picture made there
+    // when it is stale (shown for the first time, or changed); and the one-colour descendants of
+    // a still layer that fades get their coverage kept there. The helpers take these in the
+    // order the stage paints them, while the frame draws what lies beneath; each view waits for
+    // its own picture when it is drawn.
     static void preparePictures(const QGraphicsScene* scene, const QTransform& view, const QRect& device,
                                 QPainter::RenderHints hints);
     // Waits for the pictures being made for this frame (the end of a frame calls it), taking
@@ -279,7 +281,7 @@ private:
     // the views between), or null.
     const Picture* lonePicture(double& opacity) const;
     bool paintKeptCoverage(QPainter* p);
-    // The pictures preparePictures has made on the helpers for this view, counting in `lones`
+    // The jobs preparePictures hands the helpers for this view (see there), counting in `lones`
     // those of a lone picture.
     void jobsFor(const QTransform& view, const QRect& device, QPainter::RenderHints hints,
                  std::vector<paint::HelperCopies::Job>& jobs, int& lones);

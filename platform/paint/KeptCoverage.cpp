@@ -23,8 +23,8 @@ uint byteMul(uint x, uint a)
     return x | t;
 }
 
-// Beyond this a drawing is drawn as it is.
-bool tooLarge(QSize size) { return size.width() > 4096 || size.height() > 4096; }
+// A coverage is kept for a drawing up to 4096 pixels a side; a larger one is drawn as it is.
+bool tooLargeToCover(QSize size) { return size.width() > 4096 || size.height() > 4096; }
 
 }  // namespace
 
@@ -81,7 +81,7 @@ void KeptCoverage::keep(QSize size, const std::function<void(QPainter*)>& draw, 
 bool KeptCoverage::wants(const QTransform& device, QPainter::RenderHints hints, const QRectF& rect) const
 {
     const auto place = placeOf(device, rect);
-    return place && !tooLarge(place->size) && !(kept_ && hints_ == int(hints) && samePlacement(key_, place->key));
+    return place && !tooLargeToCover(place->size) && !(kept_ && hints_ == int(hints) && samePlacement(key_, place->key));
 }
 
 std::optional<HelperCopies::Job> KeptCoverage::jobFor(const QTransform& device, QPainter::RenderHints hints,
@@ -113,7 +113,7 @@ bool KeptCoverage::paint(QPainter* p, const QRectF& r, QRgb colour, const std::f
         return false;
     }
     if (!kept_) {
-        if (tooLarge(place->size))
+        if (tooLargeToCover(place->size))
             return false;
         keep(place->size, draw, colour);
     }

@@ -12,7 +12,6 @@
 
 namespace paint {
 
-
 bool ShadowPicture::stale(const QTransform& device) const
 {
     return stale_ || std::abs(scaleOf(device) - scale_) > 1e-3 || picture_.isNull();
